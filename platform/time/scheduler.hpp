@@ -1,0 +1,98 @@
+// The one scheduler of the app: repeating timers, one-shot delayed calls and per-frame
+// callbacks, all on the one thread. Work runs in a fixed order: by due time, then in the
+// order it was scheduled (a repeating timer keeps its place). The clock is advanced from
+// outside: by real time in the app, by hand in tests and scripted runs.
+//
+// Everything is scheduled within a Scope; ending the scope cancels all of it, so that a
+// module that is unloaded leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace latchkey {
+
+using Micros = std::int64_t;
+using TimerId = std::uint64_t;
+
+class Scheduler;
+
+class Scope {
+ public:
+  explicit Scope(Scheduler& scheduler);
+  ~Scope();
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+  Scheduler& scheduler() const { return scheduler_; }
+  // Runs when the scope ends, newest first: for what is not a timer (tweens, listeners, sounds).
+  void onEnd(std::function<void()> cleanup);
+  // Cancels everything scheduled in this scope and runs the clean-ups. The scope can be reused.
+  void end();
+
+ private:
+  friend class Scheduler;
+  Scheduler& scheduler_;
+  std::set<TimerId> timers_;
+  std::vector<std::function<void()>> cleanups_;
+};
+
+class Scheduler {
+ public:
+  explicit Scheduler(int framesPerSecond = 24);
+  ~Scheduler();
+
+  Micros now() const { return now_; }
+  int framesPerSecond() const { return fps_; }
+  std::uint64_t framesElapsed() const { return frameIndex_; }
+
+  TimerId after(Scope& scope, double ms, std::function<void()> fn);
+  TimerId every(Scope& scope, double ms, std::function<void()> fn);
+  // Runs once per frame, after the stage has advanced its clips.
+  TimerId eachFrame(Scope& scope, std::function<void()> fn);
+  void cancel(TimerId id);
+  bool active(TimerId id) const { return timers_.count(id) != 0; }
+
+  // The stage's own per-frame step, run before every per-frame callback.
+  void setFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
+
+  // Runs everything due up to and including the given time, in order.
+  void advanceTo(Micros time);
+  void advanceBy(double ms) { advanceTo(now_ + Micros(ms * 1000)); }
+  // When the next piece of work is due (a frame is always due within one frame period).
+  Micros nextDue() const;
+
+ private:
+  friend class Scope;
+  struct Timer {
+    Scope* scope;
+    Micros due;
+    Micros interval;  // 0 for a one-shot
+    std::uint64_t order;
+    std::function<void()> fn;
+  };
+  using QueueKey = std::pair<Micros, std::uint64_t>;
+
+  TimerId add(Scope& scope, Micros due, Micros interval, std::function<void()> fn);
+  void remove(TimerId id);
+  Micros frameDue(std::uint64_t index) const;
+  void runFrame();
+
+  int fps_;
+  Micros now_ = 0;
+  std::uint64_t frameIndex_ = 0;
+  std::uint64_t nextOrder_ = 1;
+  TimerId nextId_ = 1;
+  std::unordered_map<TimerId, Timer> timers_;
+  std::map<QueueKey, TimerId> queue_;
+  std::vector<TimerId> frameCallbacks_;
+  std::unordered_map<TimerId, std::pair<Scope*, std::function<void()>>> frameFns_;
+  std::function<void()> frameStep_;
+};
+
+}  // namespace latchkey
