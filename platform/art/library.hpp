@@ -1,0 +1,43 @@
+// A module's library of symbols, loaded from a JSON file with SVG drawings beside it and,
+// optionally, a translation table for its localised texts. Loading either succeeds whole
+// or throws ArtError naming the file and the place of the first problem.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/art/translations.hpp"
+#include "platform/stage/clip.hpp"
+#include "platform/stage/symbol.hpp"
+
+namespace latchkey {
+
+class ArtError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Library {
+ public:
+  static std::unique_ptr<const Library> load(const std::filesystem::path& file);
+  ~Library();
+
+  const std::filesystem::path& file() const;
+  const Symbol* symbol(std::string_view name) const;
+  std::vector<std::string> symbolNames() const;
+  // A new instance of the symbol, or null when the library has no such symbol.
+  Clip::Ptr create(std::string_view symbolName, std::string instanceName = {}) const;
+  // The translation table the library's localised symbols were made from, if any.
+  const Translations* translations() const;
+
+ private:
+  Library();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace latchkey

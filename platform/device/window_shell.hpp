@@ -1,0 +1,25 @@
+// The device shell on a desktop: one resizable SDL window that shows the stage stretched
+// to its real pixel size, turns mouse and touch into the stage's pointer events, follows
+// real time with the scheduler, and tells the app when it comes to the front or leaves it.
+#pragma once
+
+#include <functional>
+
+namespace latchkey {
+
+class Stage;
+class Scheduler;
+class Renderer;
+
+struct WindowOptions {
+  bool fullscreen = false;
+  const char* title = "Latchkey";
+  std::function<void()> onActivate;    // the app came to the front
+  std::function<void()> onDeactivate;  // the app lost the front (focus lost or minimised)
+};
+
+// Runs the event loop until the window is closed. Returns the process exit status:
+// 0 after a normal close, 2 when no display can be opened (after saying so on stderr).
+int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer, const WindowOptions& options);
+
+}  // namespace latchkey
