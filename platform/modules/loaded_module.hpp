@@ -1,0 +1,24 @@
+// A game module while it is loaded: its root clip, whose child "gamecontainer" is the
+// module's engine instance. A module that owns more than its clips (an engine, a sound
+// bank) derives from this and keeps them as members, so they live exactly as long as the
+// module; they are destroyed after the module's scope has ended and run its clean-ups.
+#pragma once
+
+#include "platform/stage/clip.hpp"
+
+namespace latchkey {
+
+class LoadedModule {
+ public:
+  explicit LoadedModule(Clip::Ptr root) : root_(std::move(root)) {}
+  virtual ~LoadedModule() = default;
+  LoadedModule(const LoadedModule&) = delete;
+  LoadedModule& operator=(const LoadedModule&) = delete;
+
+  const Clip::Ptr& root() const { return root_; }
+
+ private:
+  Clip::Ptr root_;
+};
+
+}  // namespace latchkey

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/stage/stage.hpp"
+#include "symbols_in_code.hpp"
+
+namespace latchkey {
+namespace {
+
+using testing::boxSymbol;
+using testing::childLayer;
+
+// A room at the origin holding a door (10,10 40x40) with a knob (20,20 inside the door)
+// and, on top of the door's right half, a picture (40,10 40x40).
+class Input : public ::testing::Test {
+ protected:
+  Input() {
+    knob = boxSymbol("Knob", 10, 10);
+    door = boxSymbol("Door", 40, 40);
+    door.layers.push_back(childLayer("knob", knob, 1, 1, 20, 20));
+    picture = boxSymbol("Picture", 40, 40);
+    room = boxSymbol("Room", 200, 200);
+    room.layers.push_back(childLayer("door", door, 1, 1, 10, 10));
+    room.layers.push_back(childLayer("picture", picture, 1, 1, 40, 10));
+    roomClip = Clip::create(room, "room");
+    stage.root().addChild(roomClip);
+  }
+
+  void tap(Point p) {
+    stage.pointerMove(p);
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+  }
+
+  // Records "listener:target" for touches heard on the clip.
+  void listen(Clip& clip, const std::string& as) {
+    clip.on(EventType::Touch, HandlerKey::named(this, as),
+            [this, as](Event& e) { heard.push_back(as + ":" + e.target->name()); });
+  }
+
+  Scheduler scheduler;
+  Stage stage{scheduler};
+  Symbol knob, door, picture, room;
+  Clip::Ptr roomClip;
+  std::vector<std::string> heard;
+};
+
+TEST_F(Input, TouchGoesToTheInnermostElementAndBubblesToItsAncestors) {
+  listen(*roomClip, "room");
+  listen(*roomClip->child("door"), "door");
+  tap({33, 33});  // on the knob, which the picture does not cover
+  EXPECT_EQ(heard, (std::vector<std::string>{"door:knob", "room:knob"}));
+}
+
+TEST_F(Input, WhatLiesOnTopGetsTheTouch) {
+  listen(*roomClip, "room");
+  tap({45, 20});  // door and picture overlap here; the picture is above
+  EXPECT_EQ(heard, (std::vector<std::string>{"room:picture"}));
+}
+
+TEST_F(Input, InvisibleClipsAreSkippedAndWhatIsBeneathIsHit) {
+  listen(*roomClip, "room");
+  roomClip->child("picture")->setVisible(false);
+  tap({45, 20});
+  EXPECT_EQ(heard, (std::vector<std::string>{"room:door"}));
+}
+
+TEST_F(Input, ClipWhoseChildrenTakeNoInputIsTheTargetForTouchesInsideThem) {
+  listen(*roomClip, "room");
+  roomClip->child("door")->setChildrenTakeInput(false);
+  tap({33, 33});
+  EXPECT_EQ(heard, (std::vector<std::string>{"room:door"}));
+}
+
+TEST_F(Input, SwitchingInputOffForASubtreeSilencesEveryoneInIt) {
+  Clip* door = roomClip->child("door");
+  listen(*door, "door");
+  listen(*door->child("knob"), "knob");
+  roomClip->setTakesInput(false);
+  roomClip->setChildrenTakeInput(false);
+  tap({33, 33});
+  tap({15, 15});
+  EXPECT_TRUE(heard.empty());
+  roomClip->setTakesInput(true);
+  roomClip->setChildrenTakeInput(true);
+  tap({33, 33});
+  EXPECT_EQ(heard, (std::vector<std::string>{"knob:knob", "door:knob"}));
+}
+
+TEST_F(Input, WiringTheSameHandlerTwiceRunsItOnceAndUnwiringRemovesIt) {
+  struct Counter {
+    int touches = 0;
+    void onTouch(Event&) { ++touches; }
+  } counter;
+  Clip* door = roomClip->child("door");
+  door->on(EventType::Touch, &counter, &Counter::onTouch);
+  door->on(EventType::Touch, &counter, &Counter::onTouch);
+  tap({15, 15});
+  EXPECT_EQ(counter.touches, 1);
+  door->off(EventType::Touch, &counter, &Counter::onTouch);
+  tap({15, 15});
+  EXPECT_EQ(counter.touches, 1);
+}
+
+TEST_F(Input, DifferentMembersOfOneObjectAreDifferentHandlers) {
+  struct Both {
+    std::vector<std::string> calls;
+    void a(Event&) { calls.push_back("a"); }
+    void b(Event&) { calls.push_back("b"); }
+  } both;
+  Clip* door = roomClip->child("door");
+  door->on(EventType::Touch, &both, &Both::a);
+  door->on(EventType::Touch, &both, &Both::b);
+  tap({15, 15});
+  EXPECT_EQ(both.calls, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(Input, TouchNeedsPressAndReleaseOnTheSameElement) {
+  listen(*roomClip, "room");
+  stage.pointerDown({15, 15});  // door
+  stage.pointerUp({150, 150});  // the room's own area
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Input, ReleaseAnywhereReachesTheRootEvenOffEveryClip) {
+  std::vector<std::string> releases;
+  stage.root().on(EventType::Release, HandlerKey::named(this, "up"),
+                  [&](Event& e) { releases.push_back(e.target->name()); });
+  stage.pointerDown({15, 15});
+  stage.pointerUp({700, 400});
+  EXPECT_EQ(releases, (std::vector<std::string>{"root"}));
+}
+
+TEST_F(Input, EnterAndLeaveFollowThePointerAcrossElements) {
+  std::vector<std::string> events;
+  for (const char* name : {"door", "picture"}) {
+    Clip* c = roomClip->child(name);
+    c->on(EventType::PointerEnter, HandlerKey::named(this, "in"),
+          [&events, name](Event&) { events.push_back(std::string("in ") + name); });
+    c->on(EventType::PointerLeave, HandlerKey::named(this, "out"),
+          [&events, name](Event&) { events.push_back(std::string("out ") + name); });
+  }
+  stage.pointerMove({15, 15});
+  stage.pointerMove({33, 33});  // the knob, still inside the door
+  stage.pointerMove({60, 20});
+  stage.pointerLeave();
+  EXPECT_EQ(events, (std::vector<std::string>{"in door", "out door", "in picture", "out picture"}));
+}
+
+TEST_F(Input, PointerLeavingTheStageIsToldToTheRoot) {
+  int left = 0;
+  stage.root().on(EventType::PointerLeftStage, HandlerKey::named(this, "left"),
+                  [&](Event&) { ++left; });
+  stage.pointerMove({10, 10});
+  stage.pointerLeave();
+  EXPECT_EQ(left, 1);
+}
+
+TEST_F(Input, HandlerMayRemoveTheClipItIsRunningOn) {
+  Clip* door = roomClip->child("door");
+  door->on(EventType::Touch, HandlerKey::named(this, "remove"),
+           [](Event& e) { e.currentTarget->removeFromParent(); });
+  listen(*roomClip, "room");
+  tap({15, 15});
+  EXPECT_EQ(roomClip->child("door"), nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"room:door"}));
+}
+
+}  // namespace
+}  // namespace latchkey
