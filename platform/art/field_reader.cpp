@@ -10,7 +10,9 @@ Where Where::field(std::string_view name) const {
   return {file_, path_.empty() ? std::string(name) : path_ + "." + std::string(name)};
 }
 
-Where Where::index(std::size_t i) const { return {file_, path_ + "[" + std::to_string(i) + "]"}; }
+Where Where::index(std::size_t i) const {
+  return {file_, path_ + "[" + std::to_string(i) + "]"};
+}
 
 void Where::fail(const std::string& what) const {
   throw ArtError(path_.empty() ? file_ + ": " + what : file_ + ": " + path_ + ": " + what);
@@ -21,7 +23,9 @@ FieldReader::FieldReader(const nlohmann::json& object, Where where)
   if (!object_.is_object()) where_.fail("must be an object");
 }
 
-bool FieldReader::has(std::string_view key) const { return object_.contains(key); }
+bool FieldReader::has(std::string_view key) const {
+  return object_.contains(key);
+}
 
 const nlohmann::json* FieldReader::take(std::string_view key) {
   auto it = object_.find(key);
@@ -30,7 +34,9 @@ const nlohmann::json* FieldReader::take(std::string_view key) {
   return &*it;
 }
 
-const nlohmann::json* FieldReader::any(std::string_view key) { return take(key); }
+const nlohmann::json* FieldReader::any(std::string_view key) {
+  return take(key);
+}
 
 std::optional<std::string> FieldReader::string(std::string_view key) {
   const nlohmann::json* v = take(key);
@@ -78,9 +84,11 @@ const nlohmann::json* FieldReader::object(std::string_view key) {
 void FieldReader::finish(std::string_view what) const {
   for (auto it = object_.begin(); it != object_.end(); ++it)
     if (!read_.contains(it.key()))
-      where_.fail("unknown field " + quoted(it.key()) + " for " + std::string(what));
+      where_.fail("unknown field " + inQuotes(it.key()) + " for " + std::string(what));
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace latchkey

@@ -23,7 +23,7 @@ Translations Translations::load(const std::filesystem::path& file) {
     if (!language.is_string() || language.get<std::string>().empty())
       where.fail("must be a language name");
     std::string name = language.get<std::string>();
-    if (table.languageNumber(name) != 0) where.fail("names " + quoted(name) + " twice");
+    if (table.languageNumber(name) != 0) where.fail("names " + inQuotes(name) + " twice");
     table.languages_.push_back(std::move(name));
   }
 
@@ -36,7 +36,7 @@ Translations Translations::load(const std::filesystem::path& file) {
     auto& byLanguage = table.texts_[it.key()];
     for (const std::string& language : table.languages_) {
       std::optional<std::string> text = key.string(language);
-      if (!text || text->empty()) key.where().fail("no text for " + quoted(language));
+      if (!text || text->empty()) key.where().fail("no text for " + inQuotes(language));
       byLanguage.emplace(language, std::move(*text));
     }
     key.finish("a text (a language missing from \"languages\"?)");
@@ -49,7 +49,9 @@ int Translations::languageNumber(std::string_view language) const {
   return it == languages_.end() ? 0 : int(it - languages_.begin()) + 1;
 }
 
-bool Translations::hasKey(std::string_view key) const { return texts_.find(key) != texts_.end(); }
+bool Translations::hasKey(std::string_view key) const {
+  return texts_.find(key) != texts_.end();
+}
 
 const std::string& Translations::text(std::string_view key, std::string_view language) const {
   auto byKey = texts_.find(key);

@@ -1,9 +1,9 @@
 #include "platform/time/tween.hpp"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace latchkey {
@@ -95,9 +95,8 @@ struct Tweens::State {
   void complete(TweenId id) {
     auto it = tweens.find(id);
     if (it == tweens.end()) return;
-    Tween tween = std::move(it->second);
-    tweens.erase(it);
-    if (tween.frameTimer) scheduler.cancel(tween.frameTimer);
+    Tween tween = take(it);
+    scheduler.cancel(tween.frameTimer);
     apply(tween, 1);
     if (tween.onComplete) tween.onComplete();
   }
@@ -105,16 +104,29 @@ struct Tweens::State {
   void drop(TweenId id) {
     auto it = tweens.find(id);
     if (it == tweens.end()) return;
-    scheduler.cancel(it->second.frameTimer);
-    scheduler.cancel(it->second.doneTimer);
+    Tween tween = take(it);
+    scheduler.cancel(tween.frameTimer);
+    scheduler.cancel(tween.doneTimer);
+  }
+
+  void remember(TweenId id, const Clip& clip) { byClip[&clip].push_back(id); }
+
+  Tween take(std::unordered_map<TweenId, Tween>::iterator it) {
+    auto entry = byClip.find(it->second.clip.get());
+    std::erase(entry->second, it->first);
+    if (entry->second.empty()) byClip.erase(entry);
+    Tween tween = std::move(it->second);
     tweens.erase(it);
+    return tween;
   }
 
   // Older tweens of the clip give up what the new one moves; any left idle end quietly.
   void takeOver(const Clip& clip, const std::vector<Channel>& taken) {
+    auto entry = byClip.find(&clip);
+    if (entry == byClip.end()) return;
     std::vector<TweenId> idle;
-    for (auto& [id, tween] : tweens) {
-      if (tween.clip.get() != &clip) continue;
+    for (TweenId id : entry->second) {
+      Tween& tween = tweens.at(id);
       auto lost = std::erase_if(tween.channels, [&](const Channel& c) {
         return std::any_of(taken.begin(), taken.end(),
                            [&](const Channel& t) { return t.property == c.property; });
@@ -127,12 +139,17 @@ struct Tweens::State {
   // The scheduler has already cancelled the scope's timers when this runs.
   void scopeEnded(Scope* scope) {
     watchedScopes.erase(scope);
-    std::erase_if(tweens, [&](const auto& entry) { return entry.second.scope == scope; });
+    for (auto it = tweens.begin(); it != tweens.end();) {
+      auto next = std::next(it);
+      if (it->second.scope == scope) take(it);
+      it = next;
+    }
   }
 
   Scheduler& scheduler;
   TweenId nextId = 1;
-  std::map<TweenId, Tween> tweens;
+  std::unordered_map<TweenId, Tween> tweens;
+  std::unordered_map<const Clip*, std::vector<TweenId>> byClip;
   std::set<Scope*> watchedScopes;
 };
 
@@ -162,17 +179,22 @@ TweenId Tweens::start(Scope& scope, Clip::Ptr clip, TweenTo to, double ms, Easin
   // The same conversion the scheduler makes, so the last frame and the completion agree on
   // when the end is.
   Micros duration = std::max<Micros>(0, Micros(ms * 1000));
+  s.remember(id, *clip);
   State::Tween& tween = s.tweens[id];
-  tween = {&scope, std::move(clip), std::move(channels), s.scheduler.now(), duration, easing,
-           std::move(onComplete)};
+  tween = {&scope,   std::move(clip), std::move(channels),  s.scheduler.now(),
+           duration, easing,          std::move(onComplete)};
   tween.doneTimer = s.scheduler.after(scope, ms, [&s, id] { s.complete(id); });
   if (duration > 0 && !tween.channels.empty())
     tween.frameTimer = s.scheduler.eachFrame(scope, [&s, id] { s.step(id); });
   return id;
 }
 
-void Tweens::cancel(TweenId id) { state_->drop(id); }
+void Tweens::cancel(TweenId id) {
+  state_->drop(id);
+}
 
-bool Tweens::running(TweenId id) const { return state_->tweens.count(id) != 0; }
+bool Tweens::running(TweenId id) const {
+  return state_->tweens.count(id) != 0;
+}
 
 }  // namespace latchkey

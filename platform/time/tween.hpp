@@ -25,11 +25,11 @@ using TweenId = std::uint64_t;
 
 // The values to arrive at; properties left empty are not touched.
 struct TweenTo {
-  std::optional<double> x;
-  std::optional<double> y;
-  std::optional<double> scaleX;
-  std::optional<double> scaleY;
-  std::optional<double> alpha;
+  std::optional<double> x{};
+  std::optional<double> y{};
+  std::optional<double> scaleX{};
+  std::optional<double> scaleY{};
+  std::optional<double> alpha{};
 };
 
 class Tweens {

@@ -1,0 +1,20 @@
+// Reads walkthrough scripts: one command a line, words split on spaces, "double quotes"
+// group words (\" and \\ inside them stand for " and \), and # outside quotes starts a
+// comment. Blank and comment-only lines are dropped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/script/script_line.hpp"
+
+namespace latchkey {
+
+// Throws ScriptFailure on an unterminated quote.
+std::vector<std::string> splitWords(std::string_view line);
+
+// Throws ScriptError naming the file and line of the first line that cannot be split.
+std::vector<ScriptLine> parseScript(std::string_view text, const std::string& file);
+
+}  // namespace latchkey

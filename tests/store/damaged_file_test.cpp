@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+#include "platform/store/sqlite_store.hpp"
+#include "tests/store/temp_dir.hpp"
+
+namespace latchkey {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+std::filesystem::path saveFile(const std::filesystem::path& dir) {
+  return SqliteStore::fileFor(dir, "g1", "EPISODE1");
+}
+
+void runSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+void writeGarbage(const std::filesystem::path& dir) {
+  std::string bytes;
+  for (int i = 0; i < 8192; ++i) bytes.push_back(static_cast<char>((i * 7919 + 13) % 251));
+  writeBytes(saveFile(dir), bytes);
+}
+
+// A real save with enough progress to span many pages, cut off part way through.
+void writeTruncatedSave(const std::filesystem::path& dir) {
+  {
+    SqliteStore store(dir, "g1", "EPISODE1");
+    for (int i = 0; i < 400; ++i) {
+      store.setText("note" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+    }
+  }
+  std::filesystem::resize_file(saveFile(dir), std::filesystem::file_size(saveFile(dir)) / 2);
+}
+
+void writeOtherSchema(const std::filesystem::path& dir) {
+  runSql(saveFile(dir), "CREATE TABLE scores (name TEXT, points INTEGER)");
+}
+
+void writeMistypedValue(const std::filesystem::path& dir) {
+  SqliteStore(dir, "g1", "EPISODE1").setFlag("door", true);
+  runSql(saveFile(dir), "UPDATE entries SET value = 7 WHERE key = 'door'");
+}
+
+void writeMalformedList(const std::filesystem::path& dir) {
+  SqliteStore(dir, "g1", "EPISODE1").setList("bag", {true});
+  runSql(saveFile(dir), "UPDATE entries SET value = '[1.5, null]' WHERE key = 'bag'");
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+class DamagedSave : public ::testing::TestWithParam<Damage> {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(saveFile(dir_.path()).parent_path());
+    GetParam().make(dir_.path());
+    original_ = readBytes(saveFile(dir_.path()));
+  }
+  TempDir dir_;
+  std::string original_;
+};
+
+TEST_P(DamagedSave, IsMovedAsideKeptAndReportedOnOneLine) {
+  ::testing::internal::CaptureStderr();
+  const SqliteStore store(dir_.path(), "g1", "EPISODE1");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  ASSERT_TRUE(store.setAside());
+  const std::filesystem::path aside = *store.setAside();
+  EXPECT_EQ(aside.parent_path(), store.file().parent_path());
+  EXPECT_THAT(aside.filename().string(),
+              MatchesRegex(R"(EPISODE1\.sqlite3\.corrupt-[0-9]{8}-[0-9]{6})"));
+  EXPECT_EQ(readBytes(aside), original_);
+  EXPECT_THAT(errors, HasSubstr(aside.string()));
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_THAT(store.keys(), IsEmpty());
+}
+
+TEST_P(DamagedSave, LeavesAStoreThatSavesAndReopensCleanly) {
+  ::testing::internal::CaptureStderr();
+  SqliteStore(dir_.path(), "g1", "EPISODE1").setInteger("room", 2);
+  ::testing::internal::GetCapturedStderr();
+
+  ::testing::internal::CaptureStderr();
+  const SqliteStore reopened(dir_.path(), "g1", "EPISODE1");
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), IsEmpty());
+  EXPECT_FALSE(reopened.setAside());
+  EXPECT_EQ(reopened.getInt("room"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSave,
+    ::testing::Values(Damage{"GarbageBytes", writeGarbage},
+                      Damage{"TruncatedDatabase", writeTruncatedSave},
+                      Damage{"OtherSchema", writeOtherSchema},
+                      Damage{"ValueNotOfItsType", writeMistypedValue},
+                      Damage{"ListOfUnknownElements", writeMalformedList}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlong) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()).parent_path());
+  writeGarbage(dir.path());
+  const std::string base = saveFile(dir.path()).string();
+  writeBytes(base + "-wal", "log bytes");
+  writeBytes(base + "-shm", "index bytes");
+
+  ::testing::internal::CaptureStderr();
+  const SqliteStore store(dir.path(), "g1", "EPISODE1");
+  ::testing::internal::GetCapturedStderr();
+
+  ASSERT_TRUE(store.setAside());
+  EXPECT_EQ(readBytes(store.setAside()->string() + "-wal"), "log bytes");
+  EXPECT_EQ(readBytes(store.setAside()->string() + "-shm"), "index bytes");
+}
+
+TEST(DamagedSaveFile, ASecondDamagedFileNeverReplacesTheFirstCopy) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()).parent_path());
+  std::vector<std::filesystem::path> copies;
+  for (const char* content : {"first garbage", "second garbage"}) {
+    writeBytes(saveFile(dir.path()), std::string(content) + std::string(600, '#'));
+    ::testing::internal::CaptureStderr();
+    const SqliteStore store(dir.path(), "g1", "EPISODE1");
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(store.setAside());
+    copies.push_back(*store.setAside());
+  }
+  ASSERT_NE(copies[0], copies[1]);
+  EXPECT_THAT(readBytes(copies[0]), StartsWith("first garbage"));
+  EXPECT_THAT(readBytes(copies[1]), StartsWith("second garbage"));
+}
+
+TEST(DamagedSaveFile, AnEmptyFileIsAFreshStoreNotDamage) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()).parent_path());
+  writeBytes(saveFile(dir.path()), "");
+
+  ::testing::internal::CaptureStderr();
+  SqliteStore store(dir.path(), "g1", "EPISODE1");
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), IsEmpty());
+  EXPECT_FALSE(store.setAside());
+  store.setFlag("started", true);
+  EXPECT_EQ(store.getFlag("started"), true);
+}
+
+}  // namespace
+}  // namespace latchkey
