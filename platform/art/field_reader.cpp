@@ -7,11 +7,11 @@
 namespace latchkey {
 
 Where Where::field(std::string_view name) const {
-  return {file_, path_.empty() ? std::string(name) : path_ + "." + std::string(name)};
+  return Where(file_, path_.empty() ? std::string(name) : path_ + "." + std::string(name));
 }
 
 Where Where::index(std::size_t i) const {
-  return {file_, path_ + "[" + std::to_string(i) + "]"};
+  return Where(file_, path_ + "[" + std::to_string(i) + "]");
 }
 
 void Where::fail(const std::string& what) const {

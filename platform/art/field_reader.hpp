@@ -14,7 +14,8 @@ namespace latchkey {
 
 class Where {
  public:
-  Where(std::string file, std::string path = {}) : file_(std::move(file)), path_(std::move(path)) {}
+  explicit Where(std::string file, std::string path = {})
+      : file_(std::move(file)), path_(std::move(path)) {}
 
   Where field(std::string_view name) const;
   Where index(std::size_t i) const;

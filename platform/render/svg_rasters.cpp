@@ -24,7 +24,10 @@ const SvgRaster& SvgRasters::get(const SvgDocument& document, int pixelWidth, in
   if (const SvgRaster* hit = cache_.find(key)) return *hit;
   SvgRaster raster{makeImage(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight), false};
   cairo_t* cr = cairo_create(raster.surface.get());
-  document.render(cr, pixelWidth, pixelHeight);
+  // Scaling the context rather than the viewport stretches the drawing to fill the raster,
+  // as a drawing layer's width and height ask, instead of letterboxing its aspect ratio.
+  cairo_scale(cr, pixelWidth / document.width(), pixelHeight / document.height());
+  document.render(cr, document.width(), document.height());
   cairo_destroy(cr);
   cairo_surface_flush(raster.surface.get());
   raster.opaque = everyPixelOpaque(raster.surface.get());

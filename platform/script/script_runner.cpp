@@ -34,12 +34,14 @@ Clip& walk(Clip& from, std::string_view rest, std::string_view path) {
 
 ScriptRunner::ScriptRunner(Stage& stage, Scheduler& scheduler, Renderer& renderer,
                            DefaultRoot defaultRoot)
-    : stage_(stage), scheduler_(scheduler), renderer_(renderer),
+    : stage_(stage),
+      scheduler_(scheduler),
+      renderer_(renderer),
       defaultRoot_(std::move(defaultRoot)) {
   addCommand("expect", {"expect KIND ...", {}, [this](const ScriptArgs& args) {
                           if (args.empty())
-                            throw ScriptFailure("usage: expect KIND ... (kinds: " +
-                                                joinKeys(expectations_) + ")");
+                            throw ScriptFailure(
+                                "usage: expect KIND ... (kinds: " + joinKeys(expectations_) + ")");
                           dispatch(expectations_, "expectation", args);
                         }});
   addPointerCommands(*this);
@@ -77,8 +79,8 @@ void ScriptRunner::dispatch(const std::map<std::string, ScriptCommand, std::less
                             std::string_view what, const ScriptArgs& words) {
   auto it = table.find(words.front());
   if (it == table.end())
-    throw ScriptFailure("unknown " + std::string(what) + " \"" + words.front() + "\" (known: " +
-                        joinKeys(table) + ")");
+    throw ScriptFailure("unknown " + std::string(what) + " \"" + words.front() +
+                        "\" (known: " + joinKeys(table) + ")");
   const ScriptCommand& command = it->second;
   ScriptArgs args(words.begin() + 1, words.end());
   const auto& counts = command.argCounts;

@@ -16,16 +16,16 @@ Clip::Ptr partOf(const Clip::Ptr& art, const char* name) {
   return part;
 }
 
-const HandlerKey thumbPressKey(const ScrollBar* bar) {
+HandlerKey thumbPressKey(const ScrollBar* bar) {
   return HandlerKey::named(bar, "thumb press");
 }
-const HandlerKey trackPressKey(const ScrollBar* bar) {
+HandlerKey trackPressKey(const ScrollBar* bar) {
   return HandlerKey::named(bar, "track press");
 }
-const HandlerKey stageMoveKey(const ScrollBar* bar) {
+HandlerKey stageMoveKey(const ScrollBar* bar) {
   return HandlerKey::named(bar, "stage move");
 }
-const HandlerKey stageReleaseKey(const ScrollBar* bar) {
+HandlerKey stageReleaseKey(const ScrollBar* bar) {
   return HandlerKey::named(bar, "stage release");
 }
 

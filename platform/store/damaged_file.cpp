@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
+std::filesystem::path companion(const std::filesystem::path& file, const char* suffix) {
+  return file.string() + suffix;
+}
+
+std::filesystem::path held(const std::filesystem::path& file, const char* suffix) {
+  return file.string() + suffix + ".held";
+}
+
 std::string timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -22,8 +30,8 @@ std::string timestamp() {
 
 bool taken(const std::filesystem::path& target) {
   if (std::filesystem::exists(target)) return true;
-  for (const char* companion : kCompanions) {
-    if (std::filesystem::exists(target.string() + companion)) return true;
+  for (const char* suffix : kCompanions) {
+    if (std::filesystem::exists(companion(target, suffix))) return true;
   }
   return false;
 }
@@ -46,12 +54,35 @@ void moveFile(const std::filesystem::path& from, const std::filesystem::path& to
 
 }  // namespace
 
+HeldCompanions::HeldCompanions(const std::filesystem::path& file) : file_(file) {
+  for (const char* suffix : kCompanions) {
+    std::error_code ignored;
+    std::filesystem::remove(held(file_, suffix), ignored);
+    if (!std::filesystem::exists(companion(file_, suffix), ignored)) continue;
+    std::filesystem::create_hard_link(companion(file_, suffix), held(file_, suffix), ignored);
+    if (ignored) {
+      std::filesystem::copy_file(companion(file_, suffix), held(file_, suffix), ignored);
+    }
+  }
+}
+
+HeldCompanions::~HeldCompanions() {
+  for (const char* suffix : kCompanions) {
+    std::error_code ignored;
+    std::filesystem::remove(held(file_, suffix), ignored);
+  }
+}
+
 std::filesystem::path moveAsideDamaged(const std::filesystem::path& file) {
   const std::filesystem::path target = freeName(file);
   moveFile(file, target);
-  for (const char* companion : kCompanions) {
-    const std::filesystem::path from = file.string() + companion;
-    if (std::filesystem::exists(from)) moveFile(from, target.string() + companion);
+  // A log left under the old name would be replayed into the fresh store.
+  for (const char* suffix : kCompanions) {
+    if (std::filesystem::exists(companion(file, suffix))) {
+      moveFile(companion(file, suffix), companion(target, suffix));
+    } else if (std::filesystem::exists(held(file, suffix))) {
+      moveFile(held(file, suffix), companion(target, suffix));
+    }
   }
   return target;
 }

@@ -82,16 +82,21 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::open() {
   std::optional<std::string> damage;
-  try {
-    connection_ = std::make_unique<SqliteConnection>(file_);
-    damage = prepareSchema(*connection_);
-  } catch (const SqliteError& e) {
-    if (!e.damagedFile()) throw;
-    damage = sqlite3_errstr(e.code());
+  {
+    const HeldCompanions held(file_);
+    try {
+      connection_ = std::make_unique<SqliteConnection>(file_);
+      damage = prepareSchema(*connection_);
+    } catch (const SqliteError& e) {
+      if (!e.damagedFile()) throw;
+      damage = sqlite3_errstr(e.code());
+    }
+    if (damage) {
+      connection_.reset();
+      setAside_ = moveAsideDamaged(file_);
+    }
   }
   if (damage) {
-    connection_.reset();
-    setAside_ = moveAsideDamaged(file_);
     std::cerr << "latchkey: the save file " << file_.string() << " could not be read (" << *damage
               << "); it was moved to " << setAside_->string() << " and the store starts empty\n";
     connection_ = std::make_unique<SqliteConnection>(file_);

@@ -186,11 +186,13 @@ TEST(LibraryFile, MayReuseAnInstanceNameOnFramesThatDoNotMeet) {
                                     {"child": "door", "symbol": "B", "frames": [3, 6]}]}}})");
   auto library = Library::load(file);
   Clip::Ptr a = library->create("A");
-  Clip* first = a->child("door");
+  Clip::Ptr early = a->childPtr("door");
+  ASSERT_NE(early, nullptr);
   a->gotoAndStop(4);
-  EXPECT_NE(a->child("door"), nullptr);
+  ASSERT_NE(a->child("door"), nullptr);
+  EXPECT_NE(a->child("door"), early.get()) << "the later layer makes its own instance";
+  EXPECT_EQ(early->parent(), nullptr);
   EXPECT_EQ(a->children().size(), 1u);
-  EXPECT_NE(first, nullptr);
 }
 
 }  // namespace

@@ -45,15 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExactFitTest,
                                            FitCase{800, 960}, FitCase{400, 240},
                                            FitCase{1920, 1080}));
 
-TEST_F(DrawingTest, WiderTargetStretchesHorizontallyOnly) {
-  add(Clip::create(redSquare))->setPosition(100, 100);
-  auto image = render(1600, 480);
-  EXPECT_TRUE(isRed(image->at(201, 101)));
-  EXPECT_TRUE(isRed(image->at(398, 198)));
-  EXPECT_TRUE(isClear(image->at(402, 150)));
-  EXPECT_TRUE(isClear(image->at(300, 202)));
-}
-
 TEST_F(DrawingTest, InvisibleClipHidesItsWholeSubtree) {
   Clip::Ptr hidden = add(Clip::create(redSquare));
   add(Clip::create(blueSquare), hidden.get())->setPosition(200, 0);

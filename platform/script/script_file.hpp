@@ -1,0 +1,16 @@
+// Runs a walkthrough script file to the end or to its first failure, and turns the outcome
+// into the process exit status.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace latchkey {
+
+class ScriptRunner;
+
+// 0 when every line passed; 1 after a failure, said on err with the file and line;
+// 2 when the file cannot be read.
+int runScriptFile(ScriptRunner& runner, const std::filesystem::path& file, std::ostream& err);
+
+}  // namespace latchkey
