@@ -3,6 +3,7 @@
 // stopAll or by its scope ending) or until the test says it ran out with finish().
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <vector>

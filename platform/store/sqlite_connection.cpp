@@ -14,8 +14,8 @@ bool SqliteError::damagedFile() const {
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) : file_(file) {
-  const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+  const int code =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = "cannot open " + file.string() + ": " +
                                 (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
@@ -26,7 +26,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : file_(fi
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+SqliteConnection::~SqliteConnection() {
+  sqlite3_close_v2(db_);
+}
 
 void SqliteConnection::execute(std::string_view sql) {
   SqliteStatement statement(*this, sql);
@@ -35,23 +37,24 @@ void SqliteConnection::execute(std::string_view sql) {
 }
 
 void SqliteConnection::fail(int code, std::string_view doing) const {
-  throw SqliteError(code, std::string(doing) + " in " + file_.string() + ": " +
-                              sqlite3_errmsg(db_));
+  throw SqliteError(code,
+                    std::string(doing) + " in " + file_.string() + ": " + sqlite3_errmsg(db_));
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
     : connection_(connection) {
-  const int code =
-      sqlite3_prepare_v3(connection.handle(), sql.data(), static_cast<int>(sql.size()),
-                         SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+  const int code = sqlite3_prepare_v3(connection.handle(), sql.data(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
   if (code != SQLITE_OK) connection.fail(code, "cannot prepare \"" + std::string(sql) + "\"");
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
-  check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
-                            SQLITE_UTF8));
+  check(
+      sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
   return *this;
 }
 
@@ -68,7 +71,9 @@ bool SqliteStatement::step() {
   connection_.fail(code, "\"" + std::string(sqlite3_sql(statement_)) + "\" failed");
 }
 
-void SqliteStatement::reset() { sqlite3_reset(statement_); }
+void SqliteStatement::reset() {
+  sqlite3_reset(statement_);
+}
 
 int SqliteStatement::columnType(int column) const {
   return sqlite3_column_type(statement_, column);

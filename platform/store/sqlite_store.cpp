@@ -170,11 +170,12 @@ std::optional<std::string> SqliteStore::getText(std::string_view key) const {
 }
 
 std::optional<std::int64_t> SqliteStore::getInteger(std::string_view key) const {
-  return readValue(statements_->select, key,
-                   [](const std::string& type, SqliteStatement& row) -> std::optional<std::int64_t> {
-                     if (type != value_type::kInteger) return std::nullopt;
-                     return row.integer(1);
-                   });
+  return readValue(
+      statements_->select, key,
+      [](const std::string& type, SqliteStatement& row) -> std::optional<std::int64_t> {
+        if (type != value_type::kInteger) return std::nullopt;
+        return row.integer(1);
+      });
 }
 
 std::optional<bool> SqliteStore::getFlag(std::string_view key) const {

@@ -31,8 +31,9 @@ inline Layer child(std::string instance, const Symbol& symbol, double x, double 
 }
 
 // The room (at 100,100) holds a door (10,10 40x40, frames "closed" 1 and "open" 3) and,
-// over the door's right half, a picture (40,10 40x40); a key (300,10 20x20) to drag to a
-// lock (500,200 40x40); a crate out beyond the stage's right edge, and a caption.
+// over the door's right half, a picture (20,10 40x40); a key (300,10 20x20) to drag to a
+// lock (500,200 40x40); a crate out beyond the stage's right edge, and a caption
+// (0,300).
 class ScriptStage : public ::testing::Test {
  protected:
   ScriptStage() {
@@ -43,13 +44,14 @@ class ScriptStage : public ::testing::Test {
     lock = box("Lock", 40, 40);
     crate = box("Crate", 40, 40);
     room = box("Room", 700, 380);
-    room.layers = {child("door", door, 10, 10), child("picture", picture, 40, 10),
+    room.layers = {child("door", door, 10, 10), child("picture", picture, 20, 10),
                    child("key", key, 300, 10), child("lock", lock, 500, 200),
                    child("crate", crate, 750, 10)};
     roomClip = Clip::create(room, "room");
     roomClip->setPosition(100, 100);
     stage.root().addChild(roomClip);
     roomClip->addChild(Clip::createText("caption", "A cold room", TextStyle{}));
+    roomClip->child("caption")->setPosition(0, 300);
   }
 
   Clip& at(std::string_view path) { return *roomClip->find(path); }

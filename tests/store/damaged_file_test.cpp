@@ -101,14 +101,13 @@ TEST_P(DamagedSave, LeavesAStoreThatSavesAndReopensCleanly) {
   EXPECT_EQ(reopened.getInt("room"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DamagedSave,
-    ::testing::Values(Damage{"GarbageBytes", writeGarbage},
-                      Damage{"TruncatedDatabase", writeTruncatedSave},
-                      Damage{"OtherSchema", writeOtherSchema},
-                      Damage{"ValueNotOfItsType", writeMistypedValue},
-                      Damage{"ListOfUnknownElements", writeMalformedList}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave,
+                         ::testing::Values(Damage{"GarbageBytes", writeGarbage},
+                                           Damage{"TruncatedDatabase", writeTruncatedSave},
+                                           Damage{"OtherSchema", writeOtherSchema},
+                                           Damage{"ValueNotOfItsType", writeMistypedValue},
+                                           Damage{"ListOfUnknownElements", writeMalformedList}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlongUntouched) {
   TempDir dir;

@@ -124,8 +124,8 @@ TEST_F(SqliteStoreTest, HasRemoveClearAndKeysSeeEveryWrite) {
 
 TEST_F(SqliteStoreTest, KeysAndValuesHoldingQuotesOrSqlAreStoredLiterally) {
   const std::vector<std::string> keys = {
-      "it's",   "\"quoted\"", "'; DROP TABLE entries; --", "a' OR '1'='1",
-      "%_*?",   "?1",         "key with spaces",           "扉",
+      "it's", "\"quoted\"", "'; DROP TABLE entries; --", "a' OR '1'='1",
+      "%_*?", "?1",         "key with spaces",           "扉",
   };
   {
     const auto store = open();
