@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/glow_filter.hpp"
 #include "platform/render/svg_rasters.hpp"
@@ -68,11 +69,22 @@ void blit(cairo_t* cr, cairo_surface_t* surface, double x, double y, double alph
 }
 
 void drawThrough(cairo_t* cr, cairo_surface_t* surface, const Transform& t, double alpha) {
+  cairo_save(cr);
   cairo_matrix_t m = toCairo(t);
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, surface, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint_with_alpha(cr, alpha);
+  // Bounding the paint by the raster's own outline keeps Cairo from sampling the
+  // transformed pattern over the whole target.
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(surface),
+                  cairo_image_surface_get_height(surface));
+  if (alpha >= 1) {
+    cairo_fill(cr);
+  } else {
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
 }
 
 bool drawsLayer(const Layer& layer, int frame) {
@@ -83,16 +95,6 @@ bool drawsLayer(const Layer& layer, int frame) {
 Transform layerTransform(const Layer& layer, int frame, const Transform& clipToDevice) {
   Placement p = layer.placementAt(frame);
   return clipToDevice * Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
-}
-
-// How many separate things a clip paints; with more than one, opacity needs a group so that
-// overlapping parts do not show through each other.
-int pieceCount(const Clip& clip) {
-  int n = clip.isText() ? 1 : 0;
-  if (clip.symbol())
-    for (const Layer& layer : clip.symbol()->layers) n += drawsLayer(layer, clip.currentFrame());
-  for (const Clip::Ptr& child : clip.children()) n += child->visible();
-  return n;
 }
 
 // FNV-1a over the state that decides how a glowing subtree looks.
@@ -159,6 +161,9 @@ struct Renderer::Impl {
   void drawGlowing(const Clip& clip, cairo_t* cr, const Transform& toDevice, double opacity);
   const TextRaster& textRaster(const Clip& clip, const Transform& toDevice);
   Rect deviceBounds(const Clip& clip, const Transform& toDevice);
+  Rect textBounds(const Clip& clip, const Transform& toDevice);
+  Rect childBounds(const Clip& child, const Transform& parentToDevice);
+  bool piecesApart(const Clip& clip, const Transform& toDevice);
 };
 
 void Renderer::Impl::drawClip(const Clip& clip, cairo_t* cr, const Transform& parentToDevice,
@@ -171,7 +176,7 @@ void Renderer::Impl::drawClip(const Clip& clip, cairo_t* cr, const Transform& pa
     drawGlowing(clip, cr, toDevice, alpha);
     return;
   }
-  if (clip.alpha() >= 1 || pieceCount(clip) <= 1) {
+  if (alpha >= 1 || piecesApart(clip, toDevice)) {
     drawContent(clip, cr, toDevice, alpha);
     return;
   }
@@ -257,6 +262,23 @@ void Renderer::Impl::drawGlowing(const Clip& clip, cairo_t* cr, const Transform&
   if (result.surface) blit(cr, result.surface.get(), result.x, result.y, opacity, false);
 }
 
+Rect Renderer::Impl::textBounds(const Clip& clip, const Transform& toDevice) {
+  const TextRaster& raster = textRaster(clip, toDevice);
+  if (!raster.surface) return {};
+  return toDevice.apply(
+      Rect{raster.x, raster.y, cairo_image_surface_get_width(raster.surface.get()) / raster.scaleX,
+           cairo_image_surface_get_height(raster.surface.get()) / raster.scaleY});
+}
+
+// A child's reach in device pixels, its outer glow included.
+Rect Renderer::Impl::childBounds(const Clip& child, const Transform& parentToDevice) {
+  Transform toDevice = parentToDevice * child.localTransform();
+  Rect b = deviceBounds(child, toDevice);
+  if (const auto& glow = child.glow(); glow && !glow->inner && !b.empty())
+    b = expanded(b, glowReach(glow->blurX * scaleOfX(toDevice), glow->blurY * scaleOfY(toDevice)));
+  return b;
+}
+
 Rect Renderer::Impl::deviceBounds(const Clip& clip, const Transform& toDevice) {
   Rect bounds;
   int frame = clip.currentFrame();
@@ -265,23 +287,29 @@ Rect Renderer::Impl::deviceBounds(const Clip& clip, const Transform& toDevice) {
       if (drawsLayer(layer, frame))
         bounds = bounds.united(
             layerTransform(layer, frame, toDevice).apply(Rect{0, 0, layer.width, layer.height}));
-  if (clip.isText()) {
-    const TextRaster& raster = textRaster(clip, toDevice);
-    if (raster.surface)
-      bounds = bounds.united(toDevice.apply(
-          Rect{raster.x, raster.y, cairo_image_surface_get_width(raster.surface.get()) / raster.scaleX,
-               cairo_image_surface_get_height(raster.surface.get()) / raster.scaleY}));
-  }
-  for (const Clip::Ptr& child : clip.children()) {
-    if (!child->visible()) continue;
-    Transform childToDevice = toDevice * child->localTransform();
-    Rect b = deviceBounds(*child, childToDevice);
-    if (const auto& glow = child->glow(); glow && !glow->inner && !b.empty())
-      b = expanded(b, glowReach(glow->blurX * scaleOfX(childToDevice),
-                                glow->blurY * scaleOfY(childToDevice)));
-    bounds = bounds.united(b);
-  }
+  if (clip.isText()) bounds = bounds.united(textBounds(clip, toDevice));
+  for (const Clip::Ptr& child : clip.children())
+    if (child->visible()) bounds = bounds.united(childBounds(*child, toDevice));
   return bounds;
+}
+
+// Whether the things a clip paints cover separate pixels, so that each may be painted with
+// the clip's opacity instead of fading them together through a group.
+bool Renderer::Impl::piecesApart(const Clip& clip, const Transform& toDevice) {
+  std::vector<Rect> pieces;
+  int frame = clip.currentFrame();
+  if (clip.symbol())
+    for (const Layer& layer : clip.symbol()->layers)
+      if (drawsLayer(layer, frame))
+        pieces.push_back(
+            layerTransform(layer, frame, toDevice).apply(Rect{0, 0, layer.width, layer.height}));
+  if (clip.isText()) pieces.push_back(textBounds(clip, toDevice));
+  for (const Clip::Ptr& child : clip.children())
+    if (child->visible()) pieces.push_back(childBounds(*child, toDevice));
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      if (pieces[i].overlaps(pieces[j])) return false;
+  return true;
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}

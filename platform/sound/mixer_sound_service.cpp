@@ -27,7 +27,9 @@ void noteFinished(int channel) {
   finishedChannels.push_back(channel);
 }
 
-int mixerVolume(double volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(double volume) {
+  return int(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -62,8 +64,7 @@ bool MixerSoundService::openDevice() {
     return false;
   }
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::cerr << "sound: cannot open the audio device (" << Mix_GetError()
-              << "); running silent\n";
+    std::cerr << "sound: cannot open the audio device (" << Mix_GetError() << "); running silent\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceTaken = false;
     return false;

@@ -18,7 +18,9 @@ bool RecordingSoundService::has(std::string_view name) const {
   return std::find(names_.begin(), names_.end(), name) != names_.end();
 }
 
-void RecordingSoundService::finish(PlaybackId id) { running_.erase(id); }
+void RecordingSoundService::finish(PlaybackId id) {
+  running_.erase(id);
+}
 
 void RecordingSoundService::start(PlaybackId id, std::string_view name, int repetitions,
                                   double volume) {
@@ -31,12 +33,12 @@ void RecordingSoundService::changeVolume(PlaybackId id, double volume) {
 }
 
 void RecordingSoundService::halt(PlaybackId id) {
-  events_.push_back({Event::Kind::Stop, id, running_.at(id)});
+  events_.push_back({Event::Kind::Stop, id, running_.at(id), 0, 0});
   running_.erase(id);
 }
 
 void RecordingSoundService::haltAll() {
-  events_.push_back({Event::Kind::StopAll});
+  events_.push_back({Event::Kind::StopAll, 0, "", 0, 0});
   running_.clear();
 }
 

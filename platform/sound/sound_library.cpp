@@ -14,41 +14,72 @@ namespace {
 // numbers of cycles per loop, and one sine table of the loop's length serves them all.
 Pcm backgroundPad() {
   constexpr int kLoopSeconds = 8;
-  const int n = kLoopSeconds * kSampleRate;
-  Signal table(n);
-  for (int i = 0; i < n; ++i) table[i] = std::sin(2 * kPi * i / n);
-  auto sine = [&](long cyclesPerLoop, int i) { return table[(cyclesPerLoop * i) % n]; };
-  auto cycles = [](double hz) { return long(std::lround(hz * kLoopSeconds)); };
+  const long n = long(kLoopSeconds) * kSampleRate;
+  Signal table(std::size_t(n));
+  for (long i = 0; i < n; ++i) table[std::size_t(i)] = std::sin(2 * kPi * double(i) / double(n));
 
   struct Note {
     double hz;
     double level;
-    int swellCycles;  // how often per loop the note swells and fades a little
+    long swellCycles;  // how often per loop the note swells and fades a little
+  };
+  struct Oscillator {
+    long cycles;
+    long phase;
+    double level;
+    long swellCycles;
+    long swellPhase;
+  };
+  // Scattered starting phases keep the partials from lining up into one loud peak.
+  Noise scatter(0xbad5);
+  auto phase = [&] { return long((scatter.next() + 1) / 2 * double(n - 1)); };
+  auto oscillators = [&](std::initializer_list<Note> notes) {
+    std::vector<Oscillator> out;
+    for (const Note& note : notes) {
+      const long f = std::lround(note.hz * kLoopSeconds);
+      const long swellPhase = phase();
+      // A slightly sharp twin makes the slow beating that keeps the pad alive.
+      for (auto [cycles, level] : {std::pair{f, 1.0}, {f + 2, 0.6}, {2 * f, 0.15}, {3 * f, 0.05}}) {
+        out.push_back({cycles, phase(), note.level * level, note.swellCycles, swellPhase});
+      }
+    }
+    return out;
   };
   // Cmaj9 drifting to Am7 and back: the two chords share most notes, so the turn is soft.
-  const std::array<Note, 5> first = {
-      {{130.81, 1.0, 1}, {196.00, 0.7, 2}, {246.94, 0.5, 3}, {293.66, 0.4, 1}, {329.63, 0.4, 2}}};
-  const std::array<Note, 5> second = {
-      {{110.00, 1.0, 1}, {164.81, 0.7, 3}, {196.00, 0.5, 2}, {261.63, 0.45, 1}, {329.63, 0.35, 3}}};
+  const std::vector<Oscillator> first = oscillators(
+      {{130.81, 1.0, 1}, {196.00, 0.7, 2}, {246.94, 0.5, 3}, {293.66, 0.4, 1}, {329.63, 0.4, 2}});
+  const std::vector<Oscillator> second = oscillators(
+      {{110.00, 1.0, 1}, {164.81, 0.7, 3}, {196.00, 0.5, 2}, {261.63, 0.45, 1}, {329.63, 0.35, 3}});
 
-  auto chord = [&](const std::array<Note, 5>& notes, int i) {
+  auto sine = [&](long cycles, long phase, long i) {
+    return table[std::size_t((cycles * i + phase) % n)];
+  };
+  auto chord = [&](const std::vector<Oscillator>& chord, long i) {
     double sum = 0;
-    for (const Note& note : notes) {
-      const long f = cycles(note.hz);
-      // A slightly sharp twin makes the slow beating that keeps the pad alive.
-      const double tone = sine(f, i) + 0.6 * sine(f + 2, i) + 0.15 * sine(2 * f, i) +
-                          0.05 * sine(3 * f, i);
-      const double swell = 1.0 + 0.25 * sine(note.swellCycles, (i + n / 4) % n);
-      sum += note.level * swell * tone;
+    for (const Oscillator& o : chord) {
+      const double swell = 1.0 + 0.25 * sine(o.swellCycles, o.swellPhase, i);
+      sum += o.level * swell * sine(o.cycles, o.phase, i);
     }
     return sum;
   };
 
-  Signal pad(n);
-  for (int i = 0; i < n; ++i) {
-    const double towardFirst = 0.5 + 0.5 * sine(1, (i + n / 4) % n);
-    pad[i] = towardFirst * chord(first, i) + (1 - towardFirst) * chord(second, i);
+  Signal pad(std::size_t(n));
+  for (long i = 0; i < n; ++i) {
+    const double towardFirst = 0.5 + 0.5 * sine(1, n / 4, i);
+    pad[std::size_t(i)] = towardFirst * chord(first, i) + (1 - towardFirst) * chord(second, i);
   }
+  // Any turn of a seamless loop is seamless too: start where it is quiet and calm, so the
+  // first play does not begin with a jump.
+  std::size_t calmest = 0;
+  double calmness = 1e9;
+  for (std::size_t i = 1; i < pad.size(); ++i) {
+    const double c = std::abs(pad[i]) + std::abs(pad[i] - pad[i - 1]);
+    if (c < calmness) {
+      calmness = c;
+      calmest = i;
+    }
+  }
+  std::rotate(pad.begin(), pad.begin() + long(calmest), pad.end());
   return toPcm(pad, 0.45);
 }
 
@@ -105,7 +136,8 @@ Pcm chime() {
       const double attack = std::min(1.0, t / 0.002);
       double bell = 0;
       for (const Partial& p : partials) {
-        bell += p.level * std::sin(2 * kPi * notes[k] * p.ratio * t) * std::exp(-t * p.ratio / 0.14);
+        bell +=
+            p.level * std::sin(2 * kPi * notes[k] * p.ratio * t) * std::exp(-t * p.ratio / 0.14);
       }
       out[i] += attack * bell * (k + 1 == notes.size() ? 1.0 : 0.8);
     }
@@ -146,7 +178,9 @@ constexpr std::array<SoundRecipe, 5> kLibrary = {{
 
 }  // namespace
 
-std::span<const SoundRecipe> soundLibrary() { return kLibrary; }
+std::span<const SoundRecipe> soundLibrary() {
+  return kLibrary;
+}
 
 const SoundRecipe* findSound(std::string_view name) {
   auto it = std::find_if(kLibrary.begin(), kLibrary.end(),

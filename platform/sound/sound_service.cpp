@@ -17,8 +17,7 @@ SoundService::SoundService() : self_(std::make_shared<SoundService*>(this)) {}
 
 SoundService::~SoundService() = default;
 
-PlaybackId SoundService::play(Scope& owner, std::string_view name, int repetitions,
-                              double volume) {
+PlaybackId SoundService::play(Scope& owner, std::string_view name, int repetitions, double volume) {
   if (!has(name)) return 0;
   const PlaybackId id = nextId_++;
   start(id, name, repetitions, clampedVolume(volume));
@@ -34,9 +33,13 @@ void SoundService::stop(PlaybackId id) {
   if (playing(id)) halt(id);
 }
 
-void SoundService::stopAll() { haltAll(); }
+void SoundService::stopAll() {
+  haltAll();
+}
 
-bool SoundService::playing(PlaybackId id) { return id != 0 && isPlaying(id); }
+bool SoundService::playing(PlaybackId id) {
+  return id != 0 && isPlaying(id);
+}
 
 void SoundService::own(Scope& owner, PlaybackId id) {
   auto [it, first] = owned_.try_emplace(&owner);

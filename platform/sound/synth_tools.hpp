@@ -14,7 +14,9 @@ using Signal = std::vector<double>;
 
 inline constexpr double kPi = 3.14159265358979323846;
 
-inline int samplesFor(double seconds) { return int(seconds * kSampleRate + 0.5); }
+inline int samplesFor(double seconds) {
+  return int(seconds * kSampleRate + 0.5);
+}
 
 // White noise in -1..1, the same sequence for the same seed on every platform.
 class Noise {

@@ -113,9 +113,9 @@ void SqliteStore::open() {
 }
 
 template <typename Write>
-void SqliteStore::write(std::string_view key, Write&& write) {
+void SqliteStore::write(std::string_view key, Write&& action) {
   try {
-    write();
+    action();
   } catch (const StoreError& e) {
     writeFailed("\"" + std::string(key) + "\"", e);
   }

@@ -70,7 +70,7 @@ class SqliteStore final : public KeyValueStore {
   void writeTextValue(std::string_view key, std::string_view type, std::string_view value);
   void writeIntegerValue(std::string_view key, std::string_view type, std::int64_t value);
   template <typename Write>
-  void write(std::string_view key, Write&& write);
+  void write(std::string_view key, Write&& action);
   [[noreturn]] void writeFailed(std::string_view what, const StoreError& error) const;
 
   std::filesystem::path file_;

@@ -84,6 +84,17 @@ TEST_F(DrawingTest, TranslucentClipFadesAsOneGroupSoOverlapsDoNotShowThrough) {
   EXPECT_NEAR(image->at(25, 50).b(), 128, 1);
 }
 
+TEST_F(DrawingTest, TranslucentParentFadesAnOpaqueChildsOverlapsTogether) {
+  Clip::Ptr parent = add(Clip::createEmpty());
+  parent->setAlpha(0.5);
+  Clip::Ptr child = add(Clip::createEmpty(), parent.get());
+  add(Clip::create(blueSquare), child.get());
+  add(Clip::create(redSquare), child.get())->setPosition(50, 0);
+  Pixel overlap = render()->at(75, 50);
+  EXPECT_NEAR(overlap.a(), 128, 1);
+  EXPECT_EQ(overlap.b(), 0);
+}
+
 TEST_F(DrawingTest, LayerPlacementAlphaFadesTheDrawing) {
   Layer faded = drawingLayer(red, 100, 100);
   faded.keys[0].placement.alpha = 0.25;

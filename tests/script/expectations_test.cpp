@@ -5,26 +5,13 @@
 namespace latchkey {
 namespace {
 
-class Expectations : public testing::ScriptStage {
- protected:
-  Expectations() { at("door").gotoAndStop(3); }
-};
-
-struct Case {
-  const char* script;
-  const char* message;  // "" when it passes
-};
-
-void runCases(testing::ScriptStage& stage, std::initializer_list<Case> cases,
-              const std::function<std::string(std::string_view)>& failureOf) {
-  (void)stage;
-  for (const Case& c : cases) EXPECT_EQ(failureOf(c.script), c.message) << c.script;
-}
+class Expectations : public testing::ScriptStage {};
 
 TEST_F(Expectations, FrameMatchesANumberOrTheLabelTheFrameCarries) {
   at("door").gotoAndStop(2);
   EXPECT_EQ(failureOf("expect frame door 2"), "");
-  EXPECT_EQ(failureOf("expect frame door 3"), "walk.txt:1: expect frame door 3: door shows frame 2");
+  EXPECT_EQ(failureOf("expect frame door 3"),
+            "walk.txt:1: expect frame door 3: door shows frame 2");
   EXPECT_EQ(failureOf("expect frame door closed"),
             "walk.txt:1: expect frame door closed: door shows frame 2")
       << "frame 2 follows the label but does not carry it";

@@ -32,8 +32,8 @@ TEST_F(PointerCommands, TapMovesThenPressesThenReleasesAtOnePoint) {
 
 TEST_F(PointerCommands, PressReleaseAndMoveEachSendOneEvent) {
   at("picture").setVisible(false);
-  for (EventType type : {EventType::PointerMove, EventType::Press, EventType::Release,
-                         EventType::Touch})
+  for (EventType type :
+       {EventType::PointerMove, EventType::Press, EventType::Release, EventType::Touch})
     listen(at("door"), type, std::to_string(int(type)));
   auto name = [](EventType t) { return std::to_string(int(t)) + ":door"; };
 

@@ -1,0 +1,32 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace latchkey {
+namespace {
+
+// Every flag the app takes, in the order --help lists them.
+void defineOptions(CLI::App& cli, AppOptions& options) {
+  CLI::Option* headless =
+      cli.add_flag("--headless", options.headless, "Run without a window, on a hand-driven clock");
+  cli.add_option("--script", options.script, "Run this walkthrough script, then exit")
+      ->type_name("FILE")
+      ->needs(headless);
+}
+
+}  // namespace
+
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Latchkey: three room-escape games behind one launcher", "latchkey"};
+  cli.set_version_flag("--version", LATCHKEY_VERSION);
+  defineOptions(cli, options);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version end the run cleanly; every other parse error is a usage error.
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace latchkey

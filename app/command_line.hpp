@@ -1,0 +1,18 @@
+// The app's command line: what the player or a test asked for when starting it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace latchkey {
+
+struct AppOptions {
+  bool headless = false;
+  std::string script;  // empty: no script
+};
+
+// Fills options from the arguments, or returns the exit status when the app should stop now:
+// 0 after --help or --version, 2 after a wrong flag or value (said on stderr).
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options);
+
+}  // namespace latchkey

@@ -1,0 +1,141 @@
+#include "platform/sound/sound_library.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/sound/wav_encoding.hpp"
+
+namespace latchkey {
+namespace {
+
+struct Expected {
+  const char* name;
+  double minSeconds;
+  double maxSeconds;
+  bool loops;
+};
+
+const Expected kExpected[] = {
+    {"soundBg", 6.0, 12.0, true},     {"arrowsnd", 0.25, 0.35, false}, {"click", 0.03, 0.05, false},
+    {"itemcollect", 0.4, 0.6, false}, {"slide", 0.3, 0.5, false},
+};
+
+const Expected* expectedFor(std::string_view name) {
+  for (const Expected& e : kExpected) {
+    if (e.name == name) return &e;
+  }
+  return nullptr;
+}
+
+double peakOf(const Pcm& pcm) {
+  int peak = 0;
+  for (std::int16_t s : pcm.samples) peak = std::max(peak, std::abs(int(s)));
+  return peak / 32768.0;
+}
+
+double rmsOf(const Pcm& pcm) {
+  double sum = 0;
+  for (std::int16_t s : pcm.samples) sum += double(s) * s;
+  return std::sqrt(sum / double(pcm.samples.size())) / 32768.0;
+}
+
+class EachSound : public ::testing::TestWithParam<Expected> {
+ protected:
+  const SoundRecipe& recipe() const { return *findSound(GetParam().name); }
+};
+
+TEST_P(EachSound, IsInTheLibraryWithTheExpectedLengthAndLooping) {
+  ASSERT_NE(findSound(GetParam().name), nullptr);
+  const Pcm pcm = recipe().render();
+  EXPECT_GE(pcm.seconds(), GetParam().minSeconds);
+  EXPECT_LE(pcm.seconds(), GetParam().maxSeconds);
+  EXPECT_EQ(recipe().loops, GetParam().loops);
+}
+
+TEST_P(EachSound, IsClearlyAudibleAndPeaksBelowFullScale) {
+  ASSERT_NE(findSound(GetParam().name), nullptr);
+  const Pcm pcm = recipe().render();
+  EXPECT_GT(rmsOf(pcm), 0.02);
+  EXPECT_LT(peakOf(pcm), 0.95);
+}
+
+TEST_P(EachSound, StartsAtRestSoPlayingItDoesNotClick) {
+  ASSERT_NE(findSound(GetParam().name), nullptr);
+  const Pcm pcm = recipe().render();
+  EXPECT_LT(std::abs(pcm.samples.front()), 100);
+  if (!GetParam().loops) {
+    EXPECT_LT(std::abs(pcm.samples.back()), 100);
+  }
+}
+
+TEST_P(EachSound, IsTheSameEveryTimeItIsMade) {
+  ASSERT_NE(findSound(GetParam().name), nullptr);
+  EXPECT_EQ(recipe().render().samples, recipe().render().samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, EachSound, ::testing::ValuesIn(kExpected),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundLibrary, HoldsOnlySoundsWithKnownExpectations) {
+  for (const SoundRecipe& recipe : soundLibrary()) {
+    EXPECT_NE(expectedFor(recipe.name), nullptr) << recipe.name;
+    EXPECT_EQ(findSound(recipe.name), &recipe);
+  }
+  EXPECT_EQ(findSound("doorbell"), nullptr);
+}
+
+TEST(SoundLibrary, BackgroundLoopRunsFromItsEndIntoItsStartWithoutAJump) {
+  const Pcm pcm = findSound("soundBg")->render();
+  const auto& s = pcm.samples;
+  std::vector<int> steps;
+  for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+  std::nth_element(steps.begin(), steps.begin() + steps.size() * 9 / 10, steps.end());
+  const int typical = steps[steps.size() * 9 / 10];
+
+  EXPECT_LE(std::abs(s.front() - s.back()), typical);
+}
+
+// Written next to the test program, to be listened to and checked with audio tools.
+TEST(SoundLibrary, EverySoundWritesAsAWavThatSdlReadsBackUnchanged) {
+  const std::filesystem::path dir = std::filesystem::current_path() / "rendered_sounds";
+  std::filesystem::create_directories(dir);
+  for (const SoundRecipe& recipe : soundLibrary()) {
+    const Pcm pcm = recipe.render();
+    const std::filesystem::path file = dir / (std::string(recipe.name) + ".wav");
+    writeWav(pcm, file);
+
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(spec.freq, kSampleRate);
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    std::vector<std::int16_t> read(length / 2);
+    std::memcpy(read.data(), buffer, read.size() * 2);
+    SDL_FreeWAV(buffer);
+    EXPECT_EQ(read, pcm.samples) << recipe.name;
+  }
+}
+
+TEST(SoundLibrary, WritingToAPlaceThatCannotHoldFilesNamesTheFile) {
+  const Pcm pcm = findSound("click")->render();
+  const std::filesystem::path file = "/nonexistent-dir/click.wav";
+  try {
+    writeWav(pcm, file);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace latchkey
