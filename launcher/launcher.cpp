@@ -11,6 +11,8 @@ Launcher::Launcher(Stage& stage, Scheduler&, const std::filesystem::path& dataDi
   stage.root().addChild(root_);
 }
 
-Launcher::~Launcher() { root_->removeFromParent(); }
+Launcher::~Launcher() {
+  root_->removeFromParent();
+}
 
 }  // namespace latchkey::launcher

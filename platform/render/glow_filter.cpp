@@ -11,7 +11,9 @@ namespace {
 
 // Three passes of this radius spread as much as one box as wide as the blur: a box of
 // width w has variance w*w/12, and variances add.
-int passRadius(double blur) { return std::max(0, int(std::lround(blur / (2 * std::sqrt(3.0))))); }
+int passRadius(double blur) {
+  return std::max(0, int(std::lround(blur / (2 * std::sqrt(3.0)))));
+}
 
 // One box pass along a line of n samples step bytes apart; outside the line counts as 0.
 void boxPass(std::uint8_t* line, std::ptrdiff_t step, int n, int r, std::vector<int>& copy) {
@@ -43,7 +45,8 @@ void blurAlpha(cairo_surface_t* a8, double blurX, double blurY) {
   std::vector<int> copy;
   for (int pass = 0; pass < 3; ++pass) {
     if (rx > 0)
-      for (int y = 0; y < height; ++y) boxPass(data + std::ptrdiff_t(y) * stride, 1, width, rx, copy);
+      for (int y = 0; y < height; ++y)
+        boxPass(data + std::ptrdiff_t(y) * stride, 1, width, rx, copy);
     if (ry > 0)
       for (int x = 0; x < width; ++x) boxPass(data + x, stride, height, ry, copy);
   }

@@ -18,20 +18,30 @@ namespace {
 
 constexpr std::size_t kSvgCacheBytes = std::size_t(256) << 20;
 constexpr std::size_t kTextCacheBytes = std::size_t(64) << 20;
-// Cairo refuses larger images; a drawing scaled past this is drawn from a smaller raster.
-constexpr long kMaxRasterSide = 8192;
+// Cairo refuses larger images.
+constexpr double kMaxRasterSide = 8192;
 
-cairo_matrix_t toCairo(const Transform& t) { return {t.a, t.b, t.c, t.d, t.tx, t.ty}; }
-Transform fromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
-Transform scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+cairo_matrix_t toCairo(const Transform& t) {
+  return {t.a, t.b, t.c, t.d, t.tx, t.ty};
+}
+Transform fromCairo(const cairo_matrix_t& m) {
+  return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+Transform scaling(double sx, double sy) {
+  return {sx, 0, 0, sy, 0, 0};
+}
 
 // Translation and positive scale only: rasters made at that scale can be blitted unfiltered.
 bool axisAligned(const Transform& t) {
   return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9 && t.a > 0 && t.d > 0;
 }
 
-double scaleOfX(const Transform& t) { return std::hypot(t.a, t.b); }
-double scaleOfY(const Transform& t) { return std::hypot(t.c, t.d); }
+double scaleOfX(const Transform& t) {
+  return std::hypot(t.a, t.b);
+}
+double scaleOfY(const Transform& t) {
+  return std::hypot(t.c, t.d);
+}
 
 Rect intersected(const Rect& a, const Rect& b) {
   double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
@@ -69,22 +79,11 @@ void blit(cairo_t* cr, cairo_surface_t* surface, double x, double y, double alph
 }
 
 void drawThrough(cairo_t* cr, cairo_surface_t* surface, const Transform& t, double alpha) {
-  cairo_save(cr);
   cairo_matrix_t m = toCairo(t);
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, surface, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  // Bounding the paint by the raster's own outline keeps Cairo from sampling the
-  // transformed pattern over the whole target.
-  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(surface),
-                  cairo_image_surface_get_height(surface));
-  if (alpha >= 1) {
-    cairo_fill(cr);
-  } else {
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  }
-  cairo_restore(cr);
+  cairo_paint_with_alpha(cr, alpha);
 }
 
 bool drawsLayer(const Layer& layer, int frame) {
@@ -208,14 +207,28 @@ void Renderer::Impl::drawLayer(const Layer& layer, int frame, cairo_t* cr,
   double alpha = opacity * layer.placementAt(frame).alpha;
   if (alpha <= 0) return;
   Transform t = layerTransform(layer, frame, toDevice);
-  long w = std::clamp(std::lround(scaleOfX(t) * layer.width), 1L, kMaxRasterSide);
-  long h = std::clamp(std::lround(scaleOfY(t) * layer.height), 1L, kMaxRasterSide);
-  const SvgRaster& raster = svgs.get(*layer.svg, int(w), int(h));
-  if (axisAligned(t))
-    blit(cr, raster.surface.get(), t.tx, t.ty, alpha, raster.opaque);
-  else
-    drawThrough(cr, raster.surface.get(),
-                t * scaling(layer.width / double(w), layer.height / double(h)), alpha);
+  // The layer's box in device pixels. Upright drawings snap to whole pixels; turned ones get
+  // a raster of their own orientation, since Cairo's filtered transformed paint costs far
+  // more per frame than a blit.
+  double a = t.a * layer.width, b = t.b * layer.width;
+  double c = t.c * layer.height, d = t.d * layer.height;
+  if (axisAligned(t)) a = std::max(1.0, std::round(a)), d = std::max(1.0, std::round(d));
+  if (SvgRasters::largestSide(a, b, c, d) > kMaxRasterSide) {
+    // Larger than any raster Cairo holds: drawn as vectors.
+    cairo_save(cr);
+    cairo_matrix_t m =
+        toCairo(t * scaling(layer.width / layer.svg->width(), layer.height / layer.svg->height()));
+    cairo_set_matrix(cr, &m);
+    cairo_push_group(cr);
+    layer.svg->render(cr, layer.svg->width(), layer.svg->height());
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    return;
+  }
+  const SvgRaster& raster = svgs.get(*layer.svg, a, b, c, d);
+  blit(cr, raster.surface.get(), std::round(t.tx) + raster.x, std::round(t.ty) + raster.y, alpha,
+       raster.opaque);
 }
 
 const TextRaster& Renderer::Impl::textRaster(const Clip& clip, const Transform& toDevice) {
@@ -265,9 +278,9 @@ void Renderer::Impl::drawGlowing(const Clip& clip, cairo_t* cr, const Transform&
 Rect Renderer::Impl::textBounds(const Clip& clip, const Transform& toDevice) {
   const TextRaster& raster = textRaster(clip, toDevice);
   if (!raster.surface) return {};
-  return toDevice.apply(
-      Rect{raster.x, raster.y, cairo_image_surface_get_width(raster.surface.get()) / raster.scaleX,
-           cairo_image_surface_get_height(raster.surface.get()) / raster.scaleY});
+  return toDevice.apply(Rect{raster.x, raster.y,
+                             cairo_image_surface_get_width(raster.surface.get()) / raster.scaleX,
+                             cairo_image_surface_get_height(raster.surface.get()) / raster.scaleY});
 }
 
 // A child's reach in device pixels, its outer glow included.

@@ -1,5 +1,5 @@
-// SVG drawings rendered once per pixel size and kept as rasters, so drawing a frame is
-// mostly blitting.
+// SVG drawings rendered once per pixel size and orientation and kept as rasters, so that
+// drawing a frame is mostly blitting.
 #pragma once
 
 #include <cstdint>
@@ -14,27 +14,31 @@ struct SvgRaster {
   SurfacePtr surface;
   // Every pixel fully covered: it may replace what is beneath instead of blending.
   bool opaque = false;
+  // The raster's top-left pixel relative to where the drawing's origin lands.
+  int x = 0;
+  int y = 0;
 };
 
 class SvgRasters {
  public:
   explicit SvgRasters(std::size_t capacityBytes) : cache_(capacityBytes) {}
 
-  const SvgRaster& get(const SvgDocument& document, int pixelWidth, int pixelHeight);
+  // The drawing rendered so that its whole box maps through the linear part (a, b, c, d),
+  // in pixels: an upright drawing of w by h pixels is (w, 0, 0, h). Orientations that
+  // differ by under a sixteenth of a pixel share a raster.
+  const SvgRaster& get(const SvgDocument& document, double a, double b, double c, double d);
+  // How large a raster of that linear part would be, to refuse sizes Cairo cannot hold.
+  static double largestSide(double a, double b, double c, double d);
   void clear() { cache_.clear(); }
 
  private:
   struct Key {
     const SvgDocument* document;
-    int width;
-    int height;
+    std::int64_t a, b, c, d;
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<const void*>{}(k.document) ^ (std::size_t(k.width) << 1) ^
-             (std::size_t(k.height) << 17);
-    }
+    std::size_t operator()(const Key& k) const;
   };
   LruCache<Key, SvgRaster, KeyHash> cache_;
 };

@@ -10,7 +10,9 @@ namespace latchkey {
 namespace {
 
 // Scales that differ only by rounding noise (a rotating field) share one raster.
-double quantised(double scale) { return std::max(1.0 / 256, std::round(scale * 256) / 256); }
+double quantised(double scale) {
+  return std::max(1.0 / 256, std::round(scale * 256) / 256);
+}
 
 void setColour(cairo_t* cr, std::uint32_t argb) {
   cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,

@@ -14,30 +14,30 @@ namespace {
 // numbers of cycles per loop, and one sine table of the loop's length serves them all.
 Pcm backgroundPad() {
   constexpr int kLoopSeconds = 8;
-  const long n = long(kLoopSeconds) * kSampleRate;
-  Signal table(std::size_t(n));
-  for (long i = 0; i < n; ++i) table[std::size_t(i)] = std::sin(2 * kPi * double(i) / double(n));
+  const std::size_t n = std::size_t(kLoopSeconds) * kSampleRate;
+  Signal table(n);
+  for (std::size_t i = 0; i < n; ++i) table[i] = std::sin(2 * kPi * double(i) / double(n));
 
   struct Note {
     double hz;
     double level;
-    long swellCycles;  // how often per loop the note swells and fades a little
+    std::size_t swellCycles;  // how often per loop the note swells and fades a little
   };
   struct Oscillator {
-    long cycles;
-    long phase;
+    std::size_t cycles;
+    std::size_t phase;
     double level;
-    long swellCycles;
-    long swellPhase;
+    std::size_t swellCycles;
+    std::size_t swellPhase;
   };
   // Scattered starting phases keep the partials from lining up into one loud peak.
   Noise scatter(0xbad5);
-  auto phase = [&] { return long((scatter.next() + 1) / 2 * double(n - 1)); };
+  auto phase = [&] { return std::size_t((scatter.next() + 1) / 2 * double(n - 1)); };
   auto oscillators = [&](std::initializer_list<Note> notes) {
     std::vector<Oscillator> out;
     for (const Note& note : notes) {
-      const long f = std::lround(note.hz * kLoopSeconds);
-      const long swellPhase = phase();
+      const auto f = std::size_t(std::lround(note.hz * kLoopSeconds));
+      const std::size_t swellPhase = phase();
       // A slightly sharp twin makes the slow beating that keeps the pad alive.
       for (auto [cycles, level] : {std::pair{f, 1.0}, {f + 2, 0.6}, {2 * f, 0.15}, {3 * f, 0.05}}) {
         out.push_back({cycles, phase(), note.level * level, note.swellCycles, swellPhase});
@@ -51,22 +51,27 @@ Pcm backgroundPad() {
   const std::vector<Oscillator> second = oscillators(
       {{110.00, 1.0, 1}, {164.81, 0.7, 3}, {196.00, 0.5, 2}, {261.63, 0.45, 1}, {329.63, 0.35, 3}});
 
-  auto sine = [&](long cycles, long phase, long i) {
-    return table[std::size_t((cycles * i + phase) % n)];
-  };
-  auto chord = [&](const std::vector<Oscillator>& chord, long i) {
-    double sum = 0;
+  // Oscillator by oscillator, stepping through the table rather than dividing per sample.
+  auto play = [&](const std::vector<Oscillator>& chord) {
+    Signal sum(n, 0.0);
     for (const Oscillator& o : chord) {
-      const double swell = 1.0 + 0.25 * sine(o.swellCycles, o.swellPhase, i);
-      sum += o.level * swell * sine(o.cycles, o.phase, i);
+      std::size_t at = o.phase % n;
+      std::size_t swellAt = o.swellPhase % n;
+      for (std::size_t i = 0; i < n; ++i) {
+        sum[i] += o.level * (1.0 + 0.25 * table[swellAt]) * table[at];
+        at = (at + o.cycles) % n;
+        swellAt = (swellAt + o.swellCycles) % n;
+      }
     }
     return sum;
   };
+  const Signal firstChord = play(first);
+  const Signal secondChord = play(second);
 
-  Signal pad(std::size_t(n));
-  for (long i = 0; i < n; ++i) {
-    const double towardFirst = 0.5 + 0.5 * sine(1, n / 4, i);
-    pad[std::size_t(i)] = towardFirst * chord(first, i) + (1 - towardFirst) * chord(second, i);
+  Signal pad(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double towardFirst = 0.5 + 0.5 * table[(i + n / 4) % n];
+    pad[i] = towardFirst * firstChord[i] + (1 - towardFirst) * secondChord[i];
   }
   // Any turn of a seamless loop is seamless too: start where it is quiet and calm, so the
   // first play does not begin with a jump.
@@ -79,7 +84,7 @@ Pcm backgroundPad() {
       calmest = i;
     }
   }
-  std::rotate(pad.begin(), pad.begin() + long(calmest), pad.end());
+  std::rotate(pad.begin(), pad.begin() + std::ptrdiff_t(calmest), pad.end());
   return toPcm(pad, 0.45);
 }
 

@@ -18,7 +18,9 @@ Clip::Ptr Clip::create(const Symbol& symbol, std::string name) {
   return clip;
 }
 
-Clip::Ptr Clip::createEmpty(std::string name) { return Ptr(new Clip(nullptr, std::move(name))); }
+Clip::Ptr Clip::createEmpty(std::string name) {
+  return Ptr(new Clip(nullptr, std::move(name)));
+}
 
 Clip::Ptr Clip::createText(std::string name, std::string text, TextStyle style) {
   Ptr clip(new Clip(nullptr, std::move(name)));
@@ -246,7 +248,8 @@ void Clip::syncChildrenToFrame(int oldFrame) {
 void Clip::insertTimelineChild(Ptr child) {
   size_t at = 0;
   for (size_t i = 0; i < children_.size(); ++i)
-    if (children_[i]->layerIndex_ >= 0 && children_[i]->layerIndex_ < child->layerIndex_) at = i + 1;
+    if (children_[i]->layerIndex_ >= 0 && children_[i]->layerIndex_ < child->layerIndex_)
+      at = i + 1;
   children_.insert(children_.begin() + at, child);
   child->parent_ = this;
   touch();
@@ -265,17 +268,33 @@ void Clip::applyPlacement(const Placement& p) {
 
 // --- properties ---------------------------------------------------------------------------
 
-void Clip::setX(double v) { x_ = v, touch(); }
-void Clip::setY(double v) { y_ = v, touch(); }
-void Clip::setPosition(double x, double y) { x_ = x, y_ = y, touch(); }
-void Clip::setScaleX(double v) { scaleX_ = v, touch(); }
-void Clip::setScaleY(double v) { scaleY_ = v, touch(); }
-void Clip::setRotation(double degrees) { rotation_ = degrees, touch(); }
-void Clip::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0), touch(); }
+void Clip::setX(double v) {
+  x_ = v, touch();
+}
+void Clip::setY(double v) {
+  y_ = v, touch();
+}
+void Clip::setPosition(double x, double y) {
+  x_ = x, y_ = y, touch();
+}
+void Clip::setScaleX(double v) {
+  scaleX_ = v, touch();
+}
+void Clip::setScaleY(double v) {
+  scaleY_ = v, touch();
+}
+void Clip::setRotation(double degrees) {
+  rotation_ = degrees, touch();
+}
+void Clip::setAlpha(double v) {
+  alpha_ = std::clamp(v, 0.0, 1.0), touch();
+}
 void Clip::setVisible(bool v) {
   if (visible_ != v) visible_ = v, touch();
 }
-void Clip::setGlow(std::optional<Glow> glow) { glow_ = glow, touch(); }
+void Clip::setGlow(std::optional<Glow> glow) {
+  glow_ = glow, touch();
+}
 
 bool Clip::visibleInTree() const {
   for (const Clip* at = this; at; at = at->parent_)
@@ -285,7 +304,9 @@ bool Clip::visibleInTree() const {
 
 static const std::string kEmptyText;
 
-const std::string& Clip::text() const { return text_ ? text_->text : kEmptyText; }
+const std::string& Clip::text() const {
+  return text_ ? text_->text : kEmptyText;
+}
 
 void Clip::setText(std::string text) {
   if (!text_) text_ = TextField{};
@@ -321,6 +342,20 @@ std::vector<Rect> Clip::ownContentRects() const {
   return rects;
 }
 
+bool Clip::ownContentContains(Point local) const {
+  if (text_ && Rect{0, 0, text_->style.width, text_->style.height}.contains(local)) return true;
+  if (!symbol_) return false;
+  if (symbol_->hitArea) return symbol_->hitArea->contains(local);
+  for (const Layer& layer : symbol_->layers) {
+    if (layer.kind != Layer::Kind::Drawing || !layer.covers(frame_)) continue;
+    const Placement p = layer.placementAt(frame_);
+    Point inLayer =
+        Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation).inverted().apply(local);
+    if (Rect{0, 0, layer.width, layer.height}.contains(inLayer)) return true;
+  }
+  return false;
+}
+
 namespace {
 
 Rect boundsUnder(const Clip& clip, const Transform& toTarget, bool visibleOnly) {
@@ -334,11 +369,15 @@ Rect boundsUnder(const Clip& clip, const Transform& toTarget, bool visibleOnly) 
 
 }  // namespace
 
-Rect Clip::stageBounds() const { return boundsUnder(*this, stageTransform(), false); }
+Rect Clip::stageBounds() const {
+  return boundsUnder(*this, stageTransform(), false);
+}
 Rect Clip::visibleStageBounds() const {
   return visibleInTree() ? boundsUnder(*this, stageTransform(), true) : Rect{};
 }
-Rect Clip::boundsInParent() const { return boundsUnder(*this, localTransform(), false); }
+Rect Clip::boundsInParent() const {
+  return boundsUnder(*this, localTransform(), false);
+}
 
 // --- listeners ----------------------------------------------------------------------------
 

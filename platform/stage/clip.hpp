@@ -130,6 +130,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Point stageToLocal(Point p) const { return stageTransform().inverted().apply(p); }
   // The rectangles the clip draws itself on the current frame, in its own units.
   std::vector<Rect> ownContentRects() const;
+  // Whether a point in the clip's own units falls on what it draws itself (or its hit area).
+  bool ownContentContains(Point local) const;
   // Content and every child's bounds (visible or not), in stage units.
   Rect stageBounds() const;
   // As stageBounds, but only what is visible.
@@ -152,7 +154,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void on(EventType type, HandlerKey key, Handler handler);
   template <class T>
   void on(EventType type, T* object, void (T::*member)(Event&)) {
-    on(type, HandlerKey::member(object, member), [object, member](Event& e) { (object->*member)(e); });
+    on(type, HandlerKey::member(object, member),
+       [object, member](Event& e) { (object->*member)(e); });
   }
   void off(EventType type, const HandlerKey& key);
   template <class T>
@@ -195,7 +198,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const Symbol* symbol_ = nullptr;
   Clip* parent_ = nullptr;
   std::vector<Ptr> children_;
-  int layerIndex_ = -1;  // which layer of the parent's symbol made this child; -1 when added by code
+  int layerIndex_ =
+      -1;  // which layer of the parent's symbol made this child; -1 when added by code
   int frame_ = 1;
   bool playing_ = false;
   bool arrived_ = false;

@@ -15,15 +15,15 @@ namespace latchkey {
 class Clip;
 
 enum class EventType {
-  Press,           // pointer went down on the target
-  Release,         // pointer went up on the target (on the root: anywhere on the stage)
-  Touch,           // press and release on the same target
-  PointerEnter,    // the pointer came over the clip or one of its descendants (no bubbling)
-  PointerLeave,    // the pointer left the clip and all of its descendants (no bubbling)
-  PointerMove,     // the pointer moved over the target
+  Press,             // pointer went down on the target
+  Release,           // pointer went up on the target (on the root: anywhere on the stage)
+  Touch,             // press and release on the same target
+  PointerEnter,      // the pointer came over the clip or one of its descendants (no bubbling)
+  PointerLeave,      // the pointer left the clip and all of its descendants (no bubbling)
+  PointerMove,       // the pointer moved over the target
   PointerLeftStage,  // the pointer left the stage (root only)
-  EnterFrame,      // once per displayed frame while the clip is on the stage (no bubbling)
-  AddedToStage,    // the clip became part of the displayed tree (no bubbling)
+  EnterFrame,        // once per displayed frame while the clip is on the stage (no bubbling)
+  AddedToStage,      // the clip became part of the displayed tree (no bubbling)
   RemovedFromStage,  // the clip left the displayed tree (no bubbling)
 };
 

@@ -49,8 +49,8 @@ struct Transform {
   }
   // this after inner: applies inner first, then this.
   Transform operator*(const Transform& inner) const {
-    return {a * inner.a + c * inner.b,      b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,      b * inner.c + d * inner.d,
+    return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
             a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

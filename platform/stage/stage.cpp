@@ -5,17 +5,12 @@
 namespace latchkey {
 namespace {
 
-bool contentHit(const Clip& clip, Point local) {
-  for (const Rect& r : clip.ownContentRects())
-    if (r.contains(local)) return true;
-  return false;
-}
-
 enum class Hit { Miss, Covered, Target };
 
-// Depth first from the top of the z-order. Covered: something there is drawn, but nothing
-// in it takes input, so the nearest ancestor that does becomes the target.
-Hit hitIn(const Clip& clip, const Transform& toStage, Point p, bool inputAllowed, Clip*& target) {
+// Depth first from the top of the z-order; `local` is the point in the clip's own units.
+// Covered: something there is drawn, but nothing in it takes input, so the nearest
+// ancestor that does becomes the target.
+Hit hitIn(const Clip& clip, Point local, bool inputAllowed, Clip*& target) {
   if (!clip.visible()) return Hit::Miss;
   bool self = inputAllowed && clip.takesInput();
   bool kids = inputAllowed && clip.childrenTakeInput();
@@ -23,9 +18,9 @@ Hit hitIn(const Clip& clip, const Transform& toStage, Point p, bool inputAllowed
   Hit found = Hit::Miss;
   for (auto it = children.rbegin(); it != children.rend() && found == Hit::Miss; ++it) {
     const Clip& c = **it;
-    found = hitIn(c, toStage * c.localTransform(), p, kids, target);
+    found = hitIn(c, c.localTransform().inverted().apply(local), kids, target);
   }
-  if (found == Hit::Miss && contentHit(clip, toStage.inverted().apply(p))) found = Hit::Covered;
+  if (found == Hit::Miss && clip.ownContentContains(local)) found = Hit::Covered;
   if (found == Hit::Covered && self) {
     target = const_cast<Clip*>(&clip);
     return Hit::Target;
@@ -41,14 +36,16 @@ Stage::Stage(Scheduler& scheduler) : scheduler_(scheduler), root_(Clip::createEm
   scheduler_.setFrameStep([this] { tick(); });
 }
 
-Stage::~Stage() { scheduler_.setFrameStep(nullptr); }
+Stage::~Stage() {
+  scheduler_.setFrameStep(nullptr);
+}
 
 Clip* Stage::hitTest(Point p) const {
   Clip* target = nullptr;
   const auto& children = root_->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const Clip& c = **it;
-    Hit hit = hitIn(c, c.localTransform(), p, root_->childrenTakeInput(), target);
+    Hit hit = hitIn(c, c.localTransform().inverted().apply(p), root_->childrenTakeInput(), target);
     if (hit == Hit::Target) return target;
     if (hit == Hit::Covered) return nullptr;
   }
@@ -78,11 +75,9 @@ void Stage::bubble(EventType type, Clip* target, Point p) {
   }
 }
 
-void Stage::updateHover(Point p) {
+void Stage::updateHover(Clip* target, Point p) {
   std::vector<Clip::Ptr> now;
-  if (pointerInside_) {
-    if (Clip* target = hitTest(p)) now = chainOf(target);
-  }
+  if (pointerInside_ && target) now = chainOf(target);
   auto contains = [](const std::vector<Clip::Ptr>& v, const Clip::Ptr& c) {
     return std::find(v.begin(), v.end(), c) != v.end();
   };
@@ -118,16 +113,17 @@ void Stage::pointerMove(Point p) {
   pointer_ = p;
   pointerInside_ = true;
   moveDragged();
-  updateHover(p);
-  bubble(EventType::PointerMove, hitTest(p), p);
+  Clip* target = hitTest(p);
+  updateHover(target, p);
+  bubble(EventType::PointerMove, target, p);
 }
 
 void Stage::pointerDown(Point p) {
   pointer_ = p;
   pointerInside_ = true;
   moveDragged();
-  updateHover(p);
   Clip* target = hitTest(p);
+  updateHover(target, p);
   pressed_ = target ? target->shared_from_this() : root_;
   bubble(EventType::Press, target, p);
 }
@@ -137,18 +133,19 @@ void Stage::pointerUp(Point p) {
   pointerInside_ = true;
   moveDragged();
   Clip* target = hitTest(p);
+  Clip::Ptr keep = target ? target->shared_from_this() : nullptr;  // handlers may remove it
+  updateHover(target, p);
   Clip::Ptr pressed = std::move(pressed_);
   pressed_.reset();
   bubble(EventType::Release, target, p);
   Clip* touched = target ? target : root_.get();
   if (pressed && pressed.get() == touched) bubble(EventType::Touch, target, p);
-  updateHover(p);
 }
 
 void Stage::pointerLeave() {
   pointerInside_ = false;
   pressed_.reset();
-  updateHover(pointer_);
+  updateHover(nullptr, pointer_);
   Event e{EventType::PointerLeftStage, root_.get(), root_.get(), pointer_};
   root_->dispatch(e);
 }
@@ -160,7 +157,9 @@ void Stage::startDrag(Clip& clip, bool lockCentre, std::optional<Rect> bounds) {
   if (lockCentre) moveDragged();
 }
 
-void Stage::stopDrag() { drag_.reset(); }
+void Stage::stopDrag() {
+  drag_.reset();
+}
 
 namespace {
 

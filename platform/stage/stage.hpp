@@ -55,7 +55,7 @@ class Stage {
   };
 
   void bubble(EventType type, Clip* target, Point p);
-  void updateHover(Point p);
+  void updateHover(Clip* target, Point p);
   void moveDragged();
   std::vector<Clip::Ptr> chainOf(Clip* target) const;
 

@@ -6,9 +6,13 @@ namespace latchkey {
 
 Scope::Scope(Scheduler& scheduler) : scheduler_(scheduler) {}
 
-Scope::~Scope() { end(); }
+Scope::~Scope() {
+  end();
+}
 
-void Scope::onEnd(std::function<void()> cleanup) { cleanups_.push_back(std::move(cleanup)); }
+void Scope::onEnd(std::function<void()> cleanup) {
+  cleanups_.push_back(std::move(cleanup));
+}
 
 void Scope::end() {
   std::set<TimerId> timers;

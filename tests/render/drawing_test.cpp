@@ -41,9 +41,8 @@ TEST_P(ExactFitTest, StageStretchesToEachAxisOnItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExactFitTest,
-                         ::testing::Values(FitCase{800, 480}, FitCase{1600, 480},
-                                           FitCase{800, 960}, FitCase{400, 240},
-                                           FitCase{1920, 1080}));
+                         ::testing::Values(FitCase{800, 480}, FitCase{1600, 480}, FitCase{800, 960},
+                                           FitCase{400, 240}, FitCase{1920, 1080}));
 
 TEST_F(DrawingTest, InvisibleClipHidesItsWholeSubtree) {
   Clip::Ptr hidden = add(Clip::create(redSquare));
@@ -114,9 +113,9 @@ TEST_F(DrawingTest, LayersDrawInOrderAndChildrenOnTop) {
 }
 
 TEST_F(DrawingTest, FrameChangeShowsTheOtherFramesDrawing) {
-  Symbol twoFrames =
-      symbolOf("twoFrames", {drawingLayer(red, 100, 100, 0, 0, 1, 1),
-                             drawingLayer(blue, 100, 100, 200, 0, 2, 2)}, 2);
+  Symbol twoFrames = symbolOf(
+      "twoFrames",
+      {drawingLayer(red, 100, 100, 0, 0, 1, 1), drawingLayer(blue, 100, 100, 200, 0, 2, 2)}, 2);
   Clip::Ptr clip = add(Clip::create(twoFrames));
   auto first = render();
   EXPECT_TRUE(isRed(first->at(50, 50)));
@@ -127,15 +126,40 @@ TEST_F(DrawingTest, FrameChangeShowsTheOtherFramesDrawing) {
   EXPECT_TRUE(isBlue(second->at(250, 50)));
 }
 
-TEST_F(DrawingTest, RotatedClipDrawsThroughItsTransform) {
+struct TurnCase {
+  double degrees;
+  Point inside;
+  Point outside;
+};
+
+class TurnedDrawingTest : public RenderTest, public ::testing::WithParamInterface<TurnCase> {};
+
+// The square turns clockwise about its origin, which sits at (400, 100).
+TEST_P(TurnedDrawingTest, TurnedDrawingCoversItsTurnedBox) {
+  const TurnCase& c = GetParam();
   Clip::Ptr clip = add(Clip::create(redSquare));
   clip->setPosition(400, 100);
-  clip->setRotation(90);
+  render();
+  clip->setRotation(c.degrees);
   auto image = render();
-  // Turned a quarter clockwise about its origin, the square covers x 300..400, y 100..200.
-  EXPECT_TRUE(isRed(image->at(350, 150)));
-  EXPECT_TRUE(isClear(image->at(450, 150)));
-  EXPECT_TRUE(isClear(image->at(350, 250)));
+  EXPECT_TRUE(isRed(image->at(int(c.inside.x), int(c.inside.y))));
+  EXPECT_TRUE(isClear(image->at(int(c.outside.x), int(c.outside.y))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedDrawingTest,
+                         ::testing::Values(TurnCase{0, {450, 150}, {350, 150}},
+                                           TurnCase{90, {350, 150}, {350, 250}},
+                                           TurnCase{180, {350, 50}, {350, 150}},
+                                           TurnCase{45, {400, 170}, {450, 120}},
+                                           TurnCase{-45, {470, 100}, {390, 100}}));
+
+TEST_F(DrawingTest, DrawingTooLargeForARasterStillDraws) {
+  Clip::Ptr clip = add(Clip::create(redSquare));
+  clip->setPosition(-5000, -5000);
+  clip->setScale(100);
+  auto image = render();
+  EXPECT_TRUE(isRed(image->at(10, 10)));
+  EXPECT_TRUE(isRed(image->at(790, 470)));
 }
 
 TEST_F(DrawingTest, ScaledClipRedrawsItsDrawingAtTheNewSize) {

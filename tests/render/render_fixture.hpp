@@ -20,8 +20,8 @@ inline std::shared_ptr<const SvgDocument> fixtureSvg(const std::string& name) {
   return SvgDocument::load(std::string(LATCHKEY_TEST_FIXTURES) + "/render/" + name);
 }
 
-inline Layer drawingLayer(std::shared_ptr<const SvgDocument> svg, double w, double h,
-                          double x = 0, double y = 0, int first = 1, int last = 1) {
+inline Layer drawingLayer(std::shared_ptr<const SvgDocument> svg, double w, double h, double x = 0,
+                          double y = 0, int first = 1, int last = 1) {
   Layer l;
   l.kind = Layer::Kind::Drawing;
   l.svg = std::move(svg);
@@ -64,7 +64,8 @@ class Image {
   int width() const { return cairo_image_surface_get_width(surface_); }
   int height() const { return cairo_image_surface_get_height(surface_); }
   Pixel at(int x, int y) const {
-    auto row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    auto row =
+        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     return {reinterpret_cast<const std::uint32_t*>(row)[x]};
   }
   // Whether any pixel in the rectangle [x0, x1) x [y0, y1) has ink.
@@ -114,8 +115,14 @@ class RenderTest : public ::testing::Test {
   Symbol blueSquare = symbolOf("blueSquare", {drawingLayer(blue, 100, 100)});
 };
 
-inline bool isRed(Pixel p) { return p.a() == 255 && p.r() == 255 && p.g() == 0 && p.b() == 0; }
-inline bool isBlue(Pixel p) { return p.a() == 255 && p.r() == 0 && p.g() == 0 && p.b() == 255; }
-inline bool isClear(Pixel p) { return p.argb == 0; }
+inline bool isRed(Pixel p) {
+  return p.a() == 255 && p.r() == 255 && p.g() == 0 && p.b() == 0;
+}
+inline bool isBlue(Pixel p) {
+  return p.a() == 255 && p.r() == 0 && p.g() == 0 && p.b() == 255;
+}
+inline bool isClear(Pixel p) {
+  return p.argb == 0;
+}
 
 }  // namespace latchkey::testing

@@ -61,20 +61,19 @@ TEST_P(TextAlignTest, ShortLineSitsOnTheSideItsAlignmentAndDirectionSay) {
   EXPECT_EQ(image->inkIn(0, 130, 600, 200), c.inkBottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, TextAlignTest,
-    ::testing::Values(
-        AlignCase{"LatinStartIsLeft", "Open", TextAlign::Start, TextVAlign::Top, true, false,
-                  true, false},
-        AlignCase{"ArabicStartIsRight", "افتح", TextAlign::Start, TextVAlign::Top, false, true,
-                  true, false},
-        AlignCase{"LatinEndIsRight", "Open", TextAlign::End, TextVAlign::Top, false, true, true,
-                  false},
-        AlignCase{"CentreIsNeitherSide", "Open", TextAlign::Centre, TextVAlign::Middle, false,
-                  false, false, false},
-        AlignCase{"BottomIsLow", "Open", TextAlign::Start, TextVAlign::Bottom, true, false,
-                  false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
+                         ::testing::Values(AlignCase{"LatinStartIsLeft", "Open", TextAlign::Start,
+                                                     TextVAlign::Top, true, false, true, false},
+                                           AlignCase{"ArabicStartIsRight", "افتح", TextAlign::Start,
+                                                     TextVAlign::Top, false, true, true, false},
+                                           AlignCase{"LatinEndIsRight", "Open", TextAlign::End,
+                                                     TextVAlign::Top, false, true, true, false},
+                                           AlignCase{"CentreIsNeitherSide", "Open",
+                                                     TextAlign::Centre, TextVAlign::Middle, false,
+                                                     false, false, false},
+                                           AlignCase{"BottomIsLow", "Open", TextAlign::Start,
+                                                     TextVAlign::Bottom, true, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, ArabicLineReadsRightToLeftFromTheRightEdge) {
   TextStyle s = boxStyle();

@@ -92,15 +92,28 @@ TEST(SoundLibrary, HoldsOnlySoundsWithKnownExpectations) {
   EXPECT_EQ(findSound("doorbell"), nullptr);
 }
 
-TEST(SoundLibrary, BackgroundLoopRunsFromItsEndIntoItsStartWithoutAJump) {
-  const Pcm pcm = findSound("soundBg")->render();
-  const auto& s = pcm.samples;
+// A loop whose length does not fit its tones has a seam: at the wrap, or wherever the loop
+// was turned to start. A seam shows as a bend in the wave far sharper than the soft pad
+// ever makes, so no bend around the whole circle may stand out.
+TEST(SoundLibrary, BackgroundLoopRunsFromItsEndIntoItsStartWithoutASeam) {
+  const std::vector<std::int16_t> s = findSound("soundBg")->render().samples;
+  const std::size_t n = s.size();
+  auto at = [&](std::size_t i) { return int(s[i % n]); };
   std::vector<int> steps;
-  for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + steps.size() * 9 / 10, steps.end());
-  const int typical = steps[steps.size() * 9 / 10];
+  std::vector<int> bends;
+  for (std::size_t i = n; i < 2 * n; ++i) {
+    steps.push_back(std::abs(at(i + 1) - at(i)));
+    bends.push_back(std::abs(at(i - 1) - 2 * at(i) + at(i + 1)));
+  }
+  const int wrapStep = steps.back();
+  auto percentile = [](std::vector<int> v, double p) {
+    auto k = v.begin() + std::ptrdiff_t(double(v.size() - 1) * p);
+    std::nth_element(v.begin(), k, v.end());
+    return *k;
+  };
 
-  EXPECT_LE(std::abs(s.front() - s.back()), typical);
+  EXPECT_LE(wrapStep, percentile(steps, 0.9));
+  EXPECT_LE(percentile(bends, 1.0), 3 * percentile(bends, 0.99));
 }
 
 // Written next to the test program, to be listened to and checked with audio tools.

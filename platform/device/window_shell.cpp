@@ -1,0 +1,237 @@
+#include "platform/device/window_shell.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "platform/device/activation.hpp"
+#include "platform/device/display_check.hpp"
+#include "platform/device/exact_fit.hpp"
+#include "platform/device/frame_presenter.hpp"
+#include "platform/device/sdl_handles.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/stage/stage.hpp"
+#include "platform/time/scheduler.hpp"
+
+namespace latchkey {
+namespace {
+
+constexpr int kNoDisplay = 2;
+
+// Keeps the video subsystem up for the life of the window, whoever else uses SDL.
+struct VideoSubsystem {
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  ~VideoSubsystem() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+class WindowLoop {
+ public:
+  WindowLoop(Stage& stage, Scheduler& scheduler, Renderer& renderer, const WindowOptions& options,
+             SDL_Window* window, SDL_Renderer* target)
+      : stage_(stage),
+        scheduler_(scheduler),
+        renderer_(renderer),
+        options_(options),
+        window_(window),
+        presenter_(target),
+        arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
+        hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+
+  int run();
+
+ private:
+  ExactFit fit() const;
+  bool handle(const SDL_Event& event);
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void handleFinger(const SDL_TouchFingerEvent& event);
+  void toggleFullscreen();
+  void applyFront(FrontSignal signal);
+  void updateCursor();
+  Micros elapsed() const;
+  int waitMillis() const;
+
+  Stage& stage_;
+  Scheduler& scheduler_;
+  Renderer& renderer_;
+  const WindowOptions& options_;
+  SDL_Window* window_;
+  FramePresenter presenter_;
+  CursorHandle arrow_;
+  CursorHandle hand_;
+  bool handShown_ = false;
+  ActivationTracker front_;
+  std::optional<SDL_FingerID> finger_;
+  bool needsDraw_ = true;
+  std::uint64_t drawnRevision_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  Micros clockBase_ = scheduler_.now();
+};
+
+ExactFit WindowLoop::fit() const {
+  PixelSize window, pixels;
+  SDL_GetWindowSize(window_, &window.width, &window.height);
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixels.width, &pixels.height);
+  return ExactFit(window, pixels);
+}
+
+Micros WindowLoop::elapsed() const {
+  auto since = std::chrono::steady_clock::now() - start_;
+  return clockBase_ + std::chrono::duration_cast<std::chrono::microseconds>(since).count();
+}
+
+int WindowLoop::waitMillis() const {
+  Micros wait = scheduler_.nextDue() - elapsed();
+  // Rounded up: waking a little early would only spin until the work is due.
+  return int(std::clamp<Micros>((wait + 999) / 1000, 0, 1000));
+}
+
+void WindowLoop::applyFront(FrontSignal signal) {
+  std::optional<FrontChange> change = front_.apply(signal);
+  if (!change) return;
+  if (*change == FrontChange::Activated) {
+    SDL_DisableScreenSaver();
+    if (options_.onActivate) options_.onActivate();
+  } else {
+    SDL_EnableScreenSaver();
+    if (options_.onDeactivate) options_.onDeactivate();
+  }
+}
+
+void WindowLoop::toggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  needsDraw_ = true;
+}
+
+void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      needsDraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      stage_.pointerLeave();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::handleFinger(const SDL_TouchFingerEvent& event) {
+  // One finger drives the pointer; others touching meanwhile are not a second pointer.
+  if (finger_ && *finger_ != event.fingerId) return;
+  Point p = ExactFit::normalisedToStage({event.x, event.y});
+  if (event.type == SDL_FINGERDOWN) {
+    finger_ = event.fingerId;
+    stage_.pointerMove(p);
+    stage_.pointerDown(p);
+  } else if (event.type == SDL_FINGERMOTION) {
+    if (finger_) stage_.pointerMove(p);
+  } else if (finger_) {
+    finger_.reset();
+    stage_.pointerMove(p);
+    stage_.pointerUp(p);
+  }
+}
+
+// Returns false when the app is to close.
+bool WindowLoop::handle(const SDL_Event& event) {
+  if (std::optional<FrontSignal> signal = frontSignalOf(event)) applyFront(*signal);
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        stage_.pointerMove(fit().windowToStage({double(event.motion.x), double(event.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        Point p = fit().windowToStage({double(event.button.x), double(event.button.y)});
+        stage_.pointerMove(p);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+          stage_.pointerDown(p);
+        else
+          stage_.pointerUp(p);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      handleFinger(event.tfinger);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void WindowLoop::updateCursor() {
+  bool hand = stage_.handCursorAtPointer();
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  SDL_Cursor* cursor = hand ? hand_.get() : arrow_.get();
+  if (cursor) SDL_SetCursor(cursor);
+}
+
+int WindowLoop::run() {
+  SDL_DisableScreenSaver();
+  if (arrow_) SDL_SetCursor(arrow_.get());
+  for (;;) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, waitMillis())) {
+      if (!handle(event)) return 0;
+      while (SDL_PollEvent(&event))
+        if (!handle(event)) return 0;
+    }
+    scheduler_.advanceTo(elapsed());
+    updateCursor();
+    if (needsDraw_ || Clip::displayRevision() != drawnRevision_) {
+      drawnRevision_ = Clip::displayRevision();
+      needsDraw_ = false;
+      if (!presenter_.present(stage_.root(), renderer_, fit().drawSize())) {
+        std::cerr << "latchkey: cannot draw the window: " << SDL_GetError() << '\n';
+        return 1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer, const WindowOptions& options) {
+  VideoSubsystem video;
+  if (!video.ok || !isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+    std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";
+    return kNoDisplay;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowHandle window(SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, int(Stage::kWidth),
+                                       int(Stage::kHeight), flags));
+  if (!window) {
+    std::cerr << "latchkey: cannot open a window: " << SDL_GetError() << '\n';
+    return kNoDisplay;
+  }
+  RendererHandle target(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!target) {
+    std::cerr << "latchkey: cannot draw to the window: " << SDL_GetError() << '\n';
+    return kNoDisplay;
+  }
+  return WindowLoop(stage, scheduler, renderer, options, window.get(), target.get()).run();
+}
+
+}  // namespace latchkey
