@@ -1,7 +1,7 @@
 #include "platform/render/renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/render/text_rasters.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
