@@ -59,8 +59,9 @@ Pcm backgroundPad() {
       std::size_t swellAt = o.swellPhase % n;
       for (std::size_t i = 0; i < n; ++i) {
         sum[i] += o.level * (1.0 + 0.25 * table[swellAt]) * table[at];
-        at = (at + o.cycles) % n;
-        swellAt = (swellAt + o.swellCycles) % n;
+        // Every rate is far below one turn of the table per sample.
+        if ((at += o.cycles) >= n) at -= n;
+        if ((swellAt += o.swellCycles) >= n) swellAt -= n;
       }
     }
     return sum;
