@@ -1,0 +1,31 @@
+// The identifiers and texts the ad services work with: ad unit ids for a phone SDK, the
+// game and user ids a web game portal wants, and what the house ads advertise. They differ
+// between releases, so they come from the settings file rather than from code.
+#pragma once
+
+#include <string>
+
+namespace latchkey {
+
+class Settings;
+
+// What a house ad advertises: one of the maker's own games.
+struct HouseAdContent {
+  std::string title;
+  std::string line;  // the short line under the title
+  std::string url;   // where touching the ad leads
+};
+
+struct AdSettings {
+  std::string bannerUnitId;
+  std::string interstitialUnitId;
+  std::string portalGameId;
+  std::string portalUserId;
+  HouseAdContent house;
+  double interstitialReadyDelayMs = 1500;  // how long a house interstitial takes to "load"
+};
+
+// Reads the "ads" object of a settings file; throws SettingsError naming the bad key.
+AdSettings readAdSettings(const Settings& settings);
+
+}  // namespace latchkey
