@@ -8,7 +8,10 @@ namespace latchkey {
 
 struct AppOptions {
   bool headless = false;
-  std::string script;  // empty: no script
+  std::string script;   // empty: no script
+  std::string dataDir;  // where saves go; empty: the user's data directory
+  bool noAds = false;
+  bool fullscreen = false;
 };
 
 // Fills options from the arguments, or returns the exit status when the app should stop now:

@@ -2,9 +2,10 @@
 #include <iostream>
 #include <optional>
 
+#include "app/app.hpp"
+#include "app/app_script_commands.hpp"
+#include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
-#include "app/data_dir.hpp"
-#include "launcher/launcher.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_file.hpp"
@@ -19,18 +20,25 @@ int main(int argc, char** argv) {
   Scheduler scheduler;
   Stage stage(scheduler);
   Renderer renderer;
-  std::optional<launcher::Launcher> launcher;
+  App app(stage, scheduler, options, assetsDir());
   try {
-    launcher.emplace(stage, scheduler, dataDir());
+    app.start();
   } catch (const std::exception& e) {
     std::cerr << "latchkey: " << e.what() << '\n';
     return 2;
   }
 
-  if (!options.headless) return runWindow(stage, scheduler, renderer, {});
+  if (!options.headless) {
+    WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    window.onActivate = [&app] { app.activate(); };
+    window.onDeactivate = [&app] { app.deactivate(); };
+    return runWindow(stage, scheduler, renderer, window);
+  }
   if (options.script.empty()) return 0;
   // Paths in scripts start inside the launcher's own root, where its gameMc lives.
   ScriptRunner runner(stage, scheduler, renderer,
-                      [&launcher]() -> Clip& { return launcher->root(); });
+                      [&app]() -> Clip& { return app.launcher().root(); });
+  addAppCommands(runner, app);
   return runScriptFile(runner, options.script, std::cerr);
 }

@@ -1,0 +1,56 @@
+// The running app: the services that last as long as the process (browser, sound) and the
+// launcher with everything it holds, which a restart ends and builds again on the same
+// data, as if the app had been closed and opened.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "launcher/launcher.hpp"
+#include "platform/sound/sound_service.hpp"
+#include "platform/web/browser.hpp"
+
+namespace latchkey {
+
+class Stage;
+class Scheduler;
+
+class App {
+ public:
+  // Headless runs record what they open and play instead of using the browser and speakers.
+  App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
+      std::filesystem::path assetsDir);
+  ~App();
+
+  // Throws when the launcher's settings or art are bad.
+  void start();
+  void restart();
+
+  void activate();
+  void deactivate();
+  bool active() const { return active_; }
+
+  launcher::Launcher& launcher() { return *launcher_; }
+  // Where game modules keep their saves: --data-dir, else the user's data directory.
+  const std::filesystem::path& savesDir() const { return savesDir_; }
+  Browser& browser() { return *browser_; }
+  // What a headless run has opened, oldest first (empty with a real browser).
+  std::vector<std::string> openedAddresses() const;
+  SoundService& sound() { return *sound_; }
+
+ private:
+  Stage& stage_;
+  Scheduler& scheduler_;
+  std::filesystem::path assetsDir_;
+  std::filesystem::path savesDir_;
+  std::unique_ptr<Browser> browser_;
+  std::unique_ptr<SoundService> sound_;
+  std::optional<launcher::Launcher> launcher_;
+  bool active_ = true;
+};
+
+}  // namespace latchkey

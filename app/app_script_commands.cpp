@@ -1,0 +1,32 @@
+#include "app/app_script_commands.hpp"
+
+#include <string>
+
+#include "app/app.hpp"
+#include "platform/script/script_line.hpp"
+#include "platform/script/script_runner.hpp"
+
+namespace latchkey {
+namespace {
+
+void expectUrl(const App& app, const std::string& wanted) {
+  std::vector<std::string> opened = app.openedAddresses();
+  for (const std::string& url : opened)
+    if (url.find(wanted) != std::string::npos) return;
+  if (opened.empty()) throw ScriptFailure("no address was opened");
+  throw ScriptFailure("no opened address contains \"" + wanted + "\"; the last was \"" +
+                      opened.back() + "\"");
+}
+
+}  // namespace
+
+void addAppCommands(ScriptRunner& runner, App& app) {
+  App* a = &app;
+  runner.addExpectation(
+      "url", {"expect url TEXT", {1}, [a](const ScriptArgs& args) { expectUrl(*a, args[0]); }});
+  runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
+  runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
+  runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});
+}
+
+}  // namespace latchkey
