@@ -9,7 +9,8 @@ namespace latchkey {
 
 class AbsentPortalAds : public PortalAds {
  public:
-  AbsentPortalAds(Scheduler& scheduler, Listener listener) : notifier_(scheduler, std::move(listener)) {
+  AbsentPortalAds(Scheduler& scheduler, Listener listener)
+      : notifier_(scheduler, std::move(listener)) {
     notifier_.later(portal_event::kSdkError);
   }
   void showBanner() override { notifier_.later(portal_event::kBannerFailed); }

@@ -80,11 +80,11 @@ AdStatus HouseMobileAds::showInterstitial() {
   interstitial_ = art_->interstitial(settings_.house);
   interstitial_->child("card")->on(EventType::Touch, HandlerKey::named(this, "open"),
                                    [this](Event&) { openAdvertisedGame(); });
-  interstitial_->child("btnClose")->on(EventType::Touch, HandlerKey::named(this, "close"),
-                                       [this](Event& e) {
-                                         e.propagationStopped = true;
-                                         closeInterstitial();
-                                       });
+  interstitial_->child("btnClose")
+      ->on(EventType::Touch, HandlerKey::named(this, "close"), [this](Event& e) {
+        e.propagationStopped = true;
+        closeInterstitial();
+      });
   parent_->addChild(interstitial_);
   notifyLater(InterstitialEvent::Shown);
   return AdStatus::Done;
@@ -97,7 +97,9 @@ void HouseMobileAds::closeInterstitial() {
   notifyLater(InterstitialEvent::Closed);
 }
 
-void HouseMobileAds::openAdvertisedGame() { browser_.open(settings_.house.url); }
+void HouseMobileAds::openAdvertisedGame() {
+  browser_.open(settings_.house.url);
+}
 
 void HouseMobileAds::notifyLater(InterstitialEvent event) {
   scope_.scheduler().after(scope_, 0, [this, event] { notify(event); });

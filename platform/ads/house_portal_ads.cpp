@@ -7,8 +7,8 @@
 
 namespace latchkey {
 
-HousePortalAds::HousePortalAds(Scheduler& scheduler, PortalIdentity identity,
-                               Clip::Ptr moduleRoot, Listener listener, Browser& browser,
+HousePortalAds::HousePortalAds(Scheduler& scheduler, PortalIdentity identity, Clip::Ptr moduleRoot,
+                               Listener listener, Browser& browser,
                                std::shared_ptr<const HouseAdArt> art, HouseAdContent content)
     : identity_(std::move(identity)),
       moduleRoot_(std::move(moduleRoot)),

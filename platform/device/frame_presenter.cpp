@@ -13,8 +13,8 @@ bool FramePresenter::resize(PixelSize size) {
   if (image_) cairo_surface_destroy(image_);
   image_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
   // Cairo's ARGB32 is a native-endian 32-bit word, which is SDL's ARGB8888.
-  texture_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+  texture_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   size.width, size.height));
   size_ = size;
   return texture_ != nullptr;
 }

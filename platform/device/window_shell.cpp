@@ -211,7 +211,8 @@ int WindowLoop::run() {
 
 }  // namespace
 
-int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer, const WindowOptions& options) {
+int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer,
+              const WindowOptions& options) {
   VideoSubsystem video;
   if (!video.ok || !isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
     std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";

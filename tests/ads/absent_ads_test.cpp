@@ -31,8 +31,8 @@ TEST_F(NoAds, MobileServiceReportsEveryCallUnsupportedAndNeverNotifies) {
 
 TEST_F(NoAds, PortalReportsFailureOnALaterTurnAndShowsNothing) {
   std::vector<std::string> events;
-  std::unique_ptr<PortalAds> portal =
-      makePortalAds(false, context, stage.rootPtr(), [&](const std::string& e) { events.push_back(e); });
+  std::unique_ptr<PortalAds> portal = makePortalAds(
+      false, context, stage.rootPtr(), [&](const std::string& e) { events.push_back(e); });
   portal->showBanner();
   EXPECT_THAT(events, IsEmpty());
   scheduler.advanceBy(0);
@@ -44,7 +44,8 @@ TEST_F(NoAds, AdsOnSelectsTheHouseProviders) {
   AdContext on{scheduler, browser, testing::houseAdArt(), testing::sampleAdSettings()};
   EXPECT_TRUE(makeMobileAds(true, on, stage.rootPtr())->supported());
   std::vector<std::string> events;
-  auto portal = makePortalAds(true, on, stage.rootPtr(), [&](const std::string& e) { events.push_back(e); });
+  auto portal =
+      makePortalAds(true, on, stage.rootPtr(), [&](const std::string& e) { events.push_back(e); });
   scheduler.advanceBy(0);
   EXPECT_THAT(events, ElementsAre("SDK_READY"));
 }

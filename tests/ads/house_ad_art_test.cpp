@@ -50,15 +50,16 @@ class RenderedAd : public testing::HouseAdsTest {
     renderer.draw(root(), cr, 800, 480);
     cairo_destroy(cr);
     cairo_surface_flush(image_);
-    cairo_surface_write_to_png(
-        image_, (std::filesystem::temp_directory_path() / pngName).string().c_str());
+    cairo_surface_write_to_png(image_,
+                               (std::filesystem::temp_directory_path() / pngName).string().c_str());
     return image_;
   }
   ~RenderedAd() override {
     if (image_) cairo_surface_destroy(image_);
   }
   cairo_surface_t* image_ = nullptr;
-  HouseAdContent content{"Room Two: The Cellar", "A locked cellar, a missing key.", "https://x.test"};
+  HouseAdContent content{"Room Two: The Cellar", "A locked cellar, a missing key.",
+                         "https://x.test"};
 };
 
 TEST_F(RenderedAd, BannerCoversTheTopFiftyUnitsOnly) {

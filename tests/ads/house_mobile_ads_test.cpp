@@ -155,9 +155,8 @@ TEST_F(HouseMobileAdsTest, AnInterstitialStaysAboveABannerShownAfterIt) {
 }
 
 TEST_F(HouseMobileAdsTest, EndingTheServiceTakesItsOverlaysAwayAndCancelsPendingNotices) {
-  auto temporary = std::make_unique<HouseMobileAds>(scheduler, stage.rootPtr(), browser,
-                                                    testing::houseAdArt(),
-                                                    testing::sampleAdSettings());
+  auto temporary = std::make_unique<HouseMobileAds>(
+      scheduler, stage.rootPtr(), browser, testing::houseAdArt(), testing::sampleAdSettings());
   int notices = 0;
   temporary->setListener([&](InterstitialEvent) { ++notices; });
   temporary->init();

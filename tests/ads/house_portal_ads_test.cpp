@@ -15,8 +15,9 @@ class HousePortalAdsTest : public testing::HouseAdsTest {
  protected:
   std::unique_ptr<HousePortalAds> make(PortalIdentity identity) {
     return std::make_unique<HousePortalAds>(
-        scheduler, std::move(identity), moduleRoot, [this](const std::string& e) { events.push_back(e); },
-        browser, testing::houseAdArt(), testing::sampleAdSettings().house);
+        scheduler, std::move(identity), moduleRoot,
+        [this](const std::string& e) { events.push_back(e); }, browser, testing::houseAdArt(),
+        testing::sampleAdSettings().house);
   }
 
   Clip::Ptr moduleRoot = [this] {

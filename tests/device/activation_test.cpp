@@ -32,9 +32,9 @@ TEST(ActivationTracker, StartsInFrontSoTheFirstFocusChangesNothing) {
 }
 
 TEST(ActivationTracker, PhoneBackgroundAndForegroundAlternate) {
-  EXPECT_EQ(changesFrom({WillEnterBackground, FocusLost, DidEnterForeground, FocusGained,
-                         FocusLost}),
-            (Changes{FrontChange::Deactivated, FrontChange::Activated, FrontChange::Deactivated}));
+  EXPECT_EQ(
+      changesFrom({WillEnterBackground, FocusLost, DidEnterForeground, FocusGained, FocusLost}),
+      (Changes{FrontChange::Deactivated, FrontChange::Activated, FrontChange::Deactivated}));
 }
 
 SDL_Event windowEvent(Uint8 which) {

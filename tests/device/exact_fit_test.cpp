@@ -23,13 +23,14 @@ TEST_P(WindowToStage, StretchesTheStageOverTheWholeWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowToStage,
-    ::testing::Values(MappingCase{"top left of a stage-sized window", {800, 480}, {0, 0}, {0, 0}},
-                      MappingCase{"bottom right", {800, 480}, {800, 480}, {800, 480}},
-                      MappingCase{"centre of a doubled window", {1600, 960}, {800, 480}, {400, 240}},
-                      MappingCase{"wide window stretches x only", {1600, 480}, {400, 240}, {200, 240}},
-                      MappingCase{"tall window stretches y only", {800, 960}, {400, 240}, {400, 120}},
-                      MappingCase{"odd size, far corner", {1024, 768}, {1024, 768}, {800, 480}},
-                      MappingCase{"odd size, a quarter in", {1024, 768}, {256, 192}, {200, 120}}));
+    ::testing::Values(
+        MappingCase{"top left of a stage-sized window", {800, 480}, {0, 0}, {0, 0}},
+        MappingCase{"bottom right", {800, 480}, {800, 480}, {800, 480}},
+        MappingCase{"centre of a doubled window", {1600, 960}, {800, 480}, {400, 240}},
+        MappingCase{"wide window stretches x only", {1600, 480}, {400, 240}, {200, 240}},
+        MappingCase{"tall window stretches y only", {800, 960}, {400, 240}, {400, 120}},
+        MappingCase{"odd size, far corner", {1024, 768}, {1024, 768}, {800, 480}},
+        MappingCase{"odd size, a quarter in", {1024, 768}, {256, 192}, {200, 120}}));
 
 TEST(ExactFit, UsesWindowCoordinatesForPointersAndPixelsForDrawingOnHighDensityScreens) {
   ExactFit retina({400, 240}, {800, 480});

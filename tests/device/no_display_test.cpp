@@ -38,8 +38,8 @@ TEST(RunWindow, WithoutADisplaySaysSoAndReturnsTwo) {
   std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 2);
   // The system libraries SDL probes may add lines of their own before ours.
-  EXPECT_THAT(said,
-              ::testing::EndsWith("latchkey: no display available (set DISPLAY, or use --headless)\n"));
+  EXPECT_THAT(said, ::testing::EndsWith(
+                        "latchkey: no display available (set DISPLAY, or use --headless)\n"));
 }
 
 }  // namespace
