@@ -1,5 +1,7 @@
 #include "platform/art/library.hpp"
 
+#include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "platform/art/field_reader.hpp"
@@ -53,23 +55,36 @@ class CycleCheck {
   std::vector<std::string> path_;
 };
 
+// One JSON file of a library, with the files it includes read before it.
+struct SourceFile {
+  std::filesystem::path file;
+  nlohmann::json root;
+  const Translations* translations = nullptr;
+  const nlohmann::json* symbols = nullptr;
+};
+
 }  // namespace
 
 struct Library::Impl {
   std::filesystem::path file;
   SymbolTable symbols;
-  std::optional<Translations> translations;
+  std::deque<Translations> translations;  // stable addresses: symbols were made from them
+  const Translations* mainTranslations = nullptr;
+  std::map<std::string, std::filesystem::path> symbolFiles;
+
+  void read(const std::filesystem::path& file, std::vector<std::filesystem::path>& open,
+            std::deque<SourceFile>& sources);
 };
 
-Library::Library() : impl_(std::make_unique<Impl>()) {}
-Library::~Library() = default;
-
-std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) {
-  nlohmann::json root = readJsonFile(file);
-  std::unique_ptr<Library> library(new Library());
-  Impl& impl = *library->impl_;
-  impl.file = file;
-  FieldReader top(root, Where(file.string()));
+// Reads one file and, first, the files it includes; a file included twice is read once.
+void Library::Impl::read(const std::filesystem::path& file,
+                         std::vector<std::filesystem::path>& open,
+                         std::deque<SourceFile>& sources) {
+  std::filesystem::path normal = std::filesystem::weakly_canonical(file);
+  for (const SourceFile& done : sources)
+    if (std::filesystem::weakly_canonical(done.file) == normal) return;
+  SourceFile source{file, readJsonFile(file)};
+  FieldReader top(source.root, Where(file.string()));
 
   std::optional<int> format = top.integer("format");
   if (!format) top.where().fail("missing field \"format\"");
@@ -77,27 +92,68 @@ std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) 
     top.at("format").fail("format " + std::to_string(*format) + " is not known (this reads " +
                           std::to_string(kFormat) + ")");
 
+  if (const nlohmann::json* includes = top.array("include")) {
+    open.push_back(normal);
+    for (std::size_t i = 0; i < includes->size(); ++i) {
+      Where where = top.at("include").index(i);
+      if (!(*includes)[i].is_string()) where.fail("expected the path of a library file");
+      std::filesystem::path included = file.parent_path() / (*includes)[i].get<std::string>();
+      if (!std::filesystem::is_regular_file(included))
+        where.fail("no such file " + inQuotes(included.string()));
+      if (std::find(open.begin(), open.end(), std::filesystem::weakly_canonical(included)) !=
+          open.end())
+        where.fail("library " + inQuotes(included.string()) + " includes itself");
+      read(included, open, sources);
+    }
+    open.pop_back();
+  }
+
   if (auto relative = top.string("translations")) {
     std::filesystem::path table = file.parent_path() / *relative;
     if (!std::filesystem::is_regular_file(table))
       top.at("translations").fail("no such file " + inQuotes(table.string()));
-    impl.translations = Translations::load(table);
+    translations.push_back(Translations::load(table));
+    source.translations = &translations.back();
   }
 
-  const nlohmann::json* symbols = top.object("symbols");
-  if (!symbols) top.where().fail("missing field \"symbols\"");
+  source.symbols = top.object("symbols");
+  if (!source.symbols) top.where().fail("missing field \"symbols\"");
   top.finish("a library");
 
-  for (auto it = symbols->begin(); it != symbols->end(); ++it) {
+  for (auto it = source.symbols->begin(); it != source.symbols->end(); ++it) {
+    if (auto seen = symbolFiles.find(it.key()); seen != symbolFiles.end())
+      top.at("symbols").field(it.key()).fail("symbol " + inQuotes(it.key()) + " is declared in " +
+                                             inQuotes(seen->second.string()) + " already");
+    symbolFiles.emplace(it.key(), file);
     auto symbol = std::make_unique<Symbol>();
     symbol->name = it.key();
-    impl.symbols.emplace(it.key(), std::move(symbol));
+    symbols.emplace(it.key(), std::move(symbol));
   }
-  LoadContext context(file.parent_path(), impl.symbols,
-                      impl.translations ? &*impl.translations : nullptr);
-  for (auto it = symbols->begin(); it != symbols->end(); ++it)
-    readSymbol(it.value(), top.at("symbols").field(it.key()), *impl.symbols.at(it.key()), context);
-  CycleCheck(impl.symbols, top.at("symbols")).run();
+  sources.push_back(std::move(source));
+}
+
+Library::Library() : impl_(std::make_unique<Impl>()) {}
+Library::~Library() = default;
+
+std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) {
+  std::unique_ptr<Library> library(new Library());
+  Impl& impl = *library->impl_;
+  impl.file = file;
+  std::deque<SourceFile> sources;
+  std::vector<std::filesystem::path> open;
+  impl.read(file, open, sources);
+  // The including file comes last; its table, else the first one found, is the library's.
+  for (auto it = sources.rbegin(); it != sources.rend() && !impl.mainTranslations; ++it)
+    impl.mainTranslations = it->translations;
+
+  // Every file's symbols are known before any is read, so names resolve across files.
+  for (const SourceFile& source : sources) {
+    Where symbolsAt = Where(source.file.string()).field("symbols");
+    LoadContext context(source.file.parent_path(), impl.symbols, source.translations);
+    for (auto it = source.symbols->begin(); it != source.symbols->end(); ++it)
+      readSymbol(it.value(), symbolsAt.field(it.key()), *impl.symbols.at(it.key()), context);
+  }
+  CycleCheck(impl.symbols, Where(file.string()).field("symbols")).run();
   return library;
 }
 
@@ -123,7 +179,7 @@ Clip::Ptr Library::create(std::string_view symbolName, std::string instanceName)
 }
 
 const Translations* Library::translations() const {
-  return impl_->translations ? &*impl_->translations : nullptr;
+  return impl_->mainTranslations;
 }
 
 }  // namespace latchkey
