@@ -21,7 +21,7 @@ struct DropRule {
   std::vector<std::string> items;  // identities ("i4"); one for single and part drops
   // Single and part drops: one hit flag. Set drops: the set's flags in the order they fill.
   std::vector<std::string> hitFlags;
-  std::string target;              // the target clip, a dotted path from gameMc
+  std::string target;  // the target clip, a dotted path from gameMc
   // Part drops: the one part this rule shows. Set drops: the part of each flag, in order.
   std::vector<std::string> parts;
   std::vector<std::string> group;  // part drops: every hit flag of the target's group
@@ -36,16 +36,16 @@ struct SweepRule {
 };
 
 struct MiniPuzzleSettings {
-  std::string room;             // where "downbtn" returns to
-  std::string followUp;         // the scene shown once the puzzle is solved
+  std::string room;      // where "downbtn" returns to
+  std::string followUp;  // the scene shown once the puzzle is solved
   bool stopClipWhenSolved = true;
   std::string skipLinkSetting;  // settings key of the page a confirmed skip opens
 };
 
 struct GameConfig {
-  std::string moduleName;                      // "G1"
-  std::vector<std::string> progressVariables;  // the fixed set, loaded and reset together
-  std::vector<std::string> itemNames;          // by item frame; entry 0 is ""
+  std::string moduleName;                           // "G1"
+  std::vector<std::string> progressVariables;       // the fixed set, loaded and reset together
+  std::vector<std::string> itemNames;               // by item frame; entry 0 is ""
   std::map<std::string, std::string> inspectItems;  // item identity -> inspect-view label
   std::vector<DropRule> dropRules;                  // tried in this order
   std::vector<SweepRule> sweepRules;                // applied in this order
@@ -53,12 +53,12 @@ struct GameConfig {
   MiniPuzzleSettings zoom62;
 
   // The small ways the games differ in behaviour.
-  bool sweepOnDownButton = true;          // "downbtn" also runs the sweep
-  bool logoOpensOwnPlayPage = true;       // the intro's maker logo: own play page, else portal
-  bool hudLogoOpensSiblingApp = true;     // the HUD's maker logo: sibling app, else portal
-  bool helpOpensWalkthrough = false;      // the help button: walkthrough page, else help blog
-  bool promotionLinksClosePanel = true;   // a completion-panel link also hides the panel
-  bool endOfPlayWaits = true;             // end of play: lock input and wait 1000 ms first
+  bool sweepOnDownButton = true;         // "downbtn" also runs the sweep
+  bool logoOpensOwnPlayPage = true;      // the intro's maker logo: own play page, else portal
+  bool hudLogoOpensSiblingApp = true;    // the HUD's maker logo: sibling app, else portal
+  bool helpOpensWalkthrough = false;     // the help button: walkthrough page, else help blog
+  bool promotionLinksClosePanel = true;  // a completion-panel link also hides the panel
+  bool endOfPlayWaits = true;            // end of play: lock input and wait 1000 ms first
 };
 
 // "prefix1".."prefixN": the progress variable families are written as ranges.

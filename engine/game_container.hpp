@@ -273,8 +273,7 @@ class GameContainer {
 
  private:
   void openStore();
-  void openLink(const std::string& settingKey, const std::string& query = {});
-  void bindHandler(int frame, SceneHandler handler);
+  SceneHandler handlerFor(const std::string& label);
 
   EngineServices services_;
   GameConfig config_;

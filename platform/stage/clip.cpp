@@ -190,13 +190,13 @@ void Clip::changeFrame(int frame) {
   ++frameChanges_;
   touch();
   syncChildrenToFrame(old);
-  if (!onStage() && !arrived_) return;  // it arrives when it first appears
+  // Being sent to a frame is an arrival there, on the stage or not.
   arrived_ = true;
   if (auto it = frameActions_.find(frame); it != frameActions_.end()) {
     FrameAction action = it->second;  // the action may rebind its own frame
     action();
   }
-  if (onStage()) arriveChildren();
+  arriveChildren();
 }
 
 void Clip::arrive() {
@@ -213,7 +213,7 @@ void Clip::arrive() {
 void Clip::arriveChildren() {
   std::vector<Ptr> kids = children_;
   for (Ptr& c : kids)
-    if (c->parent_ == this && onStage()) c->arrive();
+    if (c->parent_ == this) c->arrive();
 }
 
 void Clip::syncChildrenToFrame(int oldFrame) {

@@ -3,9 +3,10 @@
 // actions bound to frames, pointer listeners and the usual visual properties.
 //
 // Arrival: an action bound to a frame runs each time the clip arrives on that frame, by
-// playing into it or being sent there, and when the clip first appears in the displayed
-// tree. Sending a clip to the frame it shows already runs nothing. On a frame change the
-// clip's own action runs first, then each child that entered with the frame arrives.
+// playing into it or being sent there (on the stage or not), and when a clip that has not
+// arrived anywhere yet first appears in the displayed tree. Sending a clip to the frame it
+// shows already runs nothing. On a frame change the clip's own action runs first, then
+// each child that entered with the frame arrives on its first frame.
 #pragma once
 
 #include <functional>

@@ -65,6 +65,16 @@ TEST_F(Timeline, ActionOfTheFirstFrameRunsWhenTheClipFirstAppears) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(Timeline, AClipSentToAFrameOffTheStageArrivesThereAndNotAgainWhenShown) {
+  Clip::Ptr clip = Clip::create(scene, "scene");
+  std::vector<int> arrivals;
+  clip->setFrameAction(1, [&] { arrivals.push_back(1); });
+  clip->setFrameAction(2, [&] { arrivals.push_back(2); });
+  clip->gotoAndStop(2);
+  stage.root().addChild(clip);
+  EXPECT_EQ(arrivals, (std::vector<int>{2}));
+}
+
 TEST_F(Timeline, ChildOnConsecutiveFramesKeepsItsStateAndOneThatReturnsIsNew) {
   Clip::Ptr clip = Clip::create(scene, "scene");
   stage.root().addChild(clip);
