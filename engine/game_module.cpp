@@ -1,0 +1,49 @@
+#include "engine/game_module.hpp"
+
+#include <iostream>
+
+#include "platform/ads/ad_providers.hpp"
+#include "platform/ads/house_ad_art.hpp"
+#include "platform/art/library.hpp"
+
+namespace latchkey::engine {
+
+GameModule::GameModule(ModuleContext& context, const std::filesystem::path& folder,
+                       const GameModuleServices& services, const MakeContainer& make)
+    : LoadedModule(Clip::createEmpty("root")),
+      library_(Library::load(context.dataDir / folder / "art" / "library.json")),
+      settings_(Settings::load(context.dataDir / folder / "settings.json")),
+      adArt_(services.adsEnabled
+                 ? std::make_shared<const HouseAdArt>(HouseAdArt::libraryIn(context.dataDir))
+                 : nullptr) {
+  AdContext ads{context.scheduler, context.browser, adArt_, readAdSettings(settings_)};
+  bool adsEnabled = services.adsEnabled;
+  EngineServices engine{context.stage,  context.scheduler, context.scope,
+                        services.sound, context.browser,   *library_,
+                        settings_,      services.savesDir,
+                        [ads, adsEnabled](Clip::Ptr root, PortalAds::Listener listener) {
+                          return makePortalAds(adsEnabled, ads, std::move(root),
+                                               std::move(listener));
+                        }};
+  // The container is made before it joins the root, so its timeline first arrives when the
+  // host shows the module.
+  container_ = make(std::move(engine));
+  root()->addChild(container_->clip());
+}
+
+GameModule::~GameModule() = default;
+
+ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices services,
+                                GameModule::MakeContainer make) {
+  return [folder = std::move(folder), services = std::move(services),
+          make = std::move(make)](ModuleContext& context) -> std::unique_ptr<LoadedModule> {
+    try {
+      return std::make_unique<GameModule>(context, folder, services, make);
+    } catch (const std::exception& e) {
+      std::cerr << "latchkey: cannot load " << folder.string() << ": " << e.what() << '\n';
+      return nullptr;
+    }
+  };
+}
+
+}  // namespace latchkey::engine
