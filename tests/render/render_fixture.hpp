@@ -13,6 +13,7 @@
 #include "platform/render/svg_document.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/time/scheduler.hpp"
+#include "tests/support/symbols_in_code.hpp"
 
 namespace latchkey::testing {
 
@@ -22,18 +23,10 @@ inline std::shared_ptr<const SvgDocument> fixtureSvg(const std::string& name) {
 
 inline Layer drawingLayer(std::shared_ptr<const SvgDocument> svg, double w, double h, double x = 0,
                           double y = 0, int first = 1, int last = 1) {
-  Layer l;
-  l.kind = Layer::Kind::Drawing;
+  Layer l = layerAt(Layer::Kind::Drawing, first, last, x, y);
   l.svg = std::move(svg);
   l.width = w;
   l.height = h;
-  l.firstFrame = first;
-  l.lastFrame = last;
-  Keyframe k;
-  k.frame = first;
-  k.placement.x = x;
-  k.placement.y = y;
-  l.keys.push_back(k);
   return l;
 }
 

@@ -10,24 +10,17 @@
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"
 #include "platform/stage/stage.hpp"
+#include "tests/support/symbols_in_code.hpp"
 
 namespace latchkey::testing {
 
 inline Symbol box(std::string name, double w, double h, int frames = 1) {
-  Symbol s;
-  s.name = std::move(name);
-  s.frameCount = frames;
-  s.hitArea = Rect{0, 0, w, h};
-  return s;
+  return boxSymbol(std::move(name), w, h, frames);
 }
 
+// A child on the first frame only, as every fixture here needs.
 inline Layer child(std::string instance, const Symbol& symbol, double x, double y) {
-  Layer l;
-  l.kind = Layer::Kind::Child;
-  l.name = std::move(instance);
-  l.symbol = &symbol;
-  l.keys.push_back({1, {x, y}});
-  return l;
+  return childLayer(std::move(instance), symbol, 1, 1, x, y);
 }
 
 // The room (at 100,100) holds a door (10,10 40x40, frames "closed" 1 and "open" 3) and,

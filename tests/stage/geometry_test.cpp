@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/stage/stage.hpp"
-#include "symbols_in_code.hpp"
+#include "tests/support/symbols_in_code.hpp"
 
 namespace latchkey {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/stage/stage.hpp"
-#include "symbols_in_code.hpp"
+#include "tests/support/symbols_in_code.hpp"
 
 namespace latchkey {
 namespace {

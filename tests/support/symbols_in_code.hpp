@@ -16,12 +16,10 @@ inline Symbol boxSymbol(std::string name, double w, double h, int frames = 1) {
   return s;
 }
 
-inline Layer childLayer(std::string instance, const Symbol& symbol, int first, int last,
-                        double x = 0, double y = 0) {
+// A layer on frames first..last, placed at (x, y) on its first frame.
+inline Layer layerAt(Layer::Kind kind, int first, int last, double x, double y) {
   Layer l;
-  l.kind = Layer::Kind::Child;
-  l.name = std::move(instance);
-  l.symbol = &symbol;
+  l.kind = kind;
   l.firstFrame = first;
   l.lastFrame = last;
   Keyframe k;
@@ -29,6 +27,14 @@ inline Layer childLayer(std::string instance, const Symbol& symbol, int first, i
   k.placement.x = x;
   k.placement.y = y;
   l.keys.push_back(k);
+  return l;
+}
+
+inline Layer childLayer(std::string instance, const Symbol& symbol, int first, int last,
+                        double x = 0, double y = 0) {
+  Layer l = layerAt(Layer::Kind::Child, first, last, x, y);
+  l.name = std::move(instance);
+  l.symbol = &symbol;
   return l;
 }
 
