@@ -16,19 +16,23 @@ std::unique_ptr<Browser> makeBrowser(bool headless) {
 }  // namespace
 
 App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
-         std::filesystem::path assetsDir)
+         std::filesystem::path assetsDir, const ModuleRegistry& modules)
     : stage_(stage),
       scheduler_(scheduler),
       assetsDir_(std::move(assetsDir)),
       savesDir_(options.dataDir.empty() ? defaultDataDir()
                                         : std::filesystem::path(options.dataDir)),
+      modules_(modules),
+      adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)) {}
 
 App::~App() = default;
 
 void App::start() {
-  launcher_.emplace(stage_, scheduler_, *sound_, assetsDir_);
+  launcher_.emplace(launcher::LauncherServices{
+      stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
+      launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_)});
 }
 
 void App::restart() {
@@ -51,7 +55,7 @@ void App::activate() {
 void App::deactivate() {
   if (!active_) return;
   active_ = false;
-  launcher_->deactivate();
+  launcher_->deactfun();
 }
 
 }  // namespace latchkey

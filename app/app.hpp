@@ -1,6 +1,6 @@
-// The running app: the services that last as long as the process (browser, sound) and the
-// launcher with everything it holds, which a restart ends and builds again on the same
-// data, as if the app had been closed and opened.
+// The running app: the services that last as long as the process (browser, sound, the
+// game modules it links) and the launcher with everything it holds, which a restart ends
+// and builds again on the same data, as if the app had been closed and opened.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "launcher/launcher.hpp"
+#include "platform/modules/module_registry.hpp"
 #include "platform/sound/sound_service.hpp"
 #include "platform/web/browser.hpp"
 
@@ -23,7 +24,7 @@ class App {
  public:
   // Headless runs record what they open and play instead of using the browser and speakers.
   App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
-      std::filesystem::path assetsDir);
+      std::filesystem::path assetsDir, const ModuleRegistry& modules);
   ~App();
 
   // Throws when the launcher's settings or art are bad.
@@ -47,6 +48,8 @@ class App {
   Scheduler& scheduler_;
   std::filesystem::path assetsDir_;
   std::filesystem::path savesDir_;
+  const ModuleRegistry& modules_;
+  bool adsEnabled_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;
   std::optional<launcher::Launcher> launcher_;

@@ -13,6 +13,7 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
       ->type_name("FILE")
       ->needs(headless);
   cli.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
+  cli.add_flag("--no-ads", options.noAds, "Show no advertising");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
 }
 

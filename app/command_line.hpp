@@ -10,6 +10,7 @@ struct AppOptions {
   bool headless = false;
   std::string script;   // empty: no script
   std::string dataDir;  // where saves go; empty: the user's data directory
+  bool noAds = false;
   bool fullscreen = false;
 };
 

@@ -7,6 +7,7 @@
 #include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
 #include "platform/device/window_shell.hpp"
+#include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_file.hpp"
 #include "platform/script/script_runner.hpp"
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
   Scheduler scheduler;
   Stage stage(scheduler);
   Renderer renderer;
-  App app(stage, scheduler, options, assetsDir());
+  // The games register here as they are written; until then every game button opens nothing.
+  ModuleRegistry modules;
+  App app(stage, scheduler, options, assetsDir(), modules);
   try {
     app.start();
   } catch (const std::exception& e) {

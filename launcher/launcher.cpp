@@ -1,38 +1,64 @@
 #include "launcher/launcher.hpp"
 
+#include "launcher/data.hpp"
+#include "launcher/launcher_art.hpp"
+#include "launcher/resumable_game.hpp"
+#include "launcher/wait_clip.hpp"
 #include "platform/sound/sound_service.hpp"
 #include "platform/stage/stage.hpp"
 
 namespace latchkey::launcher {
-namespace {
 
-Settings loadSettings(const std::filesystem::path& file) {
-  Settings settings = Settings::load(file);
-  settings.require({{"links.website", SettingKind::Url},
-                    {"links.developerPage", SettingKind::Url},
-                    {"ads.bannerUnit", SettingKind::Text},
-                    {"ads.interstitialUnit", SettingKind::Text}});
-  return settings;
-}
-
-}  // namespace
-
-Launcher::Launcher(Stage& stage, Scheduler&, SoundService& sound,
-                   const std::filesystem::path& assetsDir)
-    : sound_(sound),
-      settings_(loadSettings(assetsDir / "launcher" / "settings.json")),
-      library_(Library::load(assetsDir / "launcher" / "art" / "library.json")),
-      root_(library_->create("AdMobPushExample", "root")) {
-  if (!root_) throw ArtError(library_->file().string() + ": no symbol \"AdMobPushExample\"");
-  stage.root().addChild(root_);
+Launcher::Launcher(LauncherServices services)
+    : services_(std::move(services)),
+      settings_(readLauncherSettings(services_.assetsDir / "launcher" / "settings.json")),
+      library_(loadLauncherArt(services_.assetsDir / "launcher" / "art" / "library.json")),
+      root_(library_->create("AdMobPushExample", "root")),
+      clockScope_(services_.scheduler) {
+  Data::timeCount = 0;
+  root_->setFrameAction(1, [this] { firstFrame(); });
+  ads_ = std::make_unique<LauncherAds>(services_.makeAds(settings_.ads, root_));
+  pausePanel_ = std::make_unique<PausePanel>(*root_->child("pauseMclip"), *ads_,
+                                             [this] { resumeOpenGame(); });
+  bindWaitClip(*root_->child("waitMc"), *ads_, *pausePanel_);
+  gameMc_ = std::make_unique<HomeMenu>(*root_->child("gameMc"), *this);
+  ads_->AdMobExample1();
+  services_.stage.root().addChild(root_);
 }
 
 Launcher::~Launcher() {
+  clockScope_.end();
   root_->removeFromParent();
+  Data::stageIns = nullptr;
 }
 
-void Launcher::deactivate() {
-  sound_.stopAll();
+void Launcher::firstFrame() {
+  root_->stop();
+  Data::stageIns = root_.get();
+  services_.scheduler.every(clockScope_, 1000, [this] { timerfun(); });
+  ads_->preloadInterstitialAd();
+  ads_->mainpageadscallfun();
+  ads_->AdMobExample1();
+}
+
+void Launcher::deactfun() {
+  services_.sound.stopAll();
+  pausePanel_->raise();
+}
+
+void Launcher::timerfun() {
+  if (pausePanel_->paused()) return;
+  ++Data::timeCount;
+  // No sound is stopped here: the games' background loops would end within a second and
+  // nothing would start them again.
+  if (Data::timeCount % 360 == 0)
+    root_->child("waitMc")->gotoAndPlay(2);
+  else if (Data::timeCount % 300 == 0)
+    ads_->preloadInterstitialAd();
+}
+
+void Launcher::resumeOpenGame() {
+  if (auto* game = dynamic_cast<ResumableGame*>(gameMc_->openGame())) game->resumeAfterPause();
 }
 
 }  // namespace latchkey::launcher

@@ -1,44 +1,78 @@
-// The launcher: the app's root content. It puts the launcher's own art on the stage and
-// will host the game modules.
+// The launcher root (AdMobPushExample): the app's content on the stage. It holds the home
+// menu with the game modules it hosts, the pause panel and the wait clip; it runs the
+// one-second play clock that paces interstitial ads and makes every call to the mobile ad
+// service. The device side of start-up (keeping the screen awake while in front, the
+// landscape stage stretched to the screen) belongs to the window shell.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "launcher/home_menu.hpp"
+#include "launcher/launcher_ads.hpp"
+#include "launcher/launcher_settings.hpp"
+#include "launcher/mobile_ads_choice.hpp"
+#include "launcher/pause_panel.hpp"
 #include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
+#include "platform/modules/module_registry.hpp"
 #include "platform/stage/clip.hpp"
+#include "platform/time/scheduler.hpp"
 
 namespace latchkey {
-class Stage;
-class Scheduler;
+class Browser;
 class SoundService;
+class Stage;
 }  // namespace latchkey
 
 namespace latchkey::launcher {
 
+struct LauncherServices {
+  Stage& stage;
+  Scheduler& scheduler;
+  SoundService& sound;
+  Browser& browser;
+  const ModuleRegistry& modules;
+  // Where the launcher's and the modules' art and settings are read from.
+  std::filesystem::path assetsDir;
+  MobileAdsMaker makeAds;
+};
+
 class Launcher {
  public:
-  // Loads the launcher's settings and library from assetsDir/launcher and shows its root on
-  // the stage. Throws SettingsError or ArtError when either is bad.
-  Launcher(Stage& stage, Scheduler& scheduler, SoundService& sound,
-           const std::filesystem::path& assetsDir);
+  // Reads the settings and art from assetsDir/launcher and puts the root on the stage,
+  // which runs its first frame. Throws SettingsError or ArtError when either is bad.
+  explicit Launcher(LauncherServices services);
   ~Launcher();
   Launcher(const Launcher&) = delete;
   Launcher& operator=(const Launcher&) = delete;
 
   Clip& root() { return *root_; }
-  const Settings& settings() const { return settings_; }
+  const LauncherServices& services() const { return services_; }
+  const LauncherSettings& settings() const { return settings_; }
+  LauncherAds& ads() { return *ads_; }
+  PausePanel& pausePanel() { return *pausePanel_; }
+  HomeMenu& menu() { return *gameMc_; }
 
-  // The app went to the background: nothing may keep sounding.
-  void deactivate();
+  // The app went to the background: silence everything and pause.
+  void deactfun();
+  // One second of the play clock.
+  void timerfun();
 
  private:
-  SoundService& sound_;
-  Settings settings_;
+  void firstFrame();
+  void resumeOpenGame();
+
+  LauncherServices services_;
+  LauncherSettings settings_;
   // Declared before the root so that it outlives the clips, which point into its symbols.
   std::unique_ptr<const Library> library_;
   Clip::Ptr root_;
+  std::unique_ptr<LauncherAds> ads_;
+  std::unique_ptr<PausePanel> pausePanel_;
+  std::unique_ptr<HomeMenu> gameMc_;
+  Scope clockScope_;
 };
 
 }  // namespace latchkey::launcher

@@ -19,7 +19,6 @@ class LauncherAds {
   void preloadInterstitialAd();
   void showPendingInterstitial();
 
-
  private:
   std::unique_ptr<MobileAds> service_;
   bool admobVar = false;
