@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/sound_panel_controller.hpp"
 #include "platform/ads/ad_providers.hpp"
 #include "platform/ads/house_ad_art.hpp"
 #include "platform/art/library.hpp"
@@ -32,6 +33,10 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
 }
 
 GameModule::~GameModule() = default;
+
+void GameModule::resumeAfterPause() {
+  if (container_->bgsoundon && container_->soundMc) container_->soundMc->Soundinit();
+}
 
 ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices services,
                                 GameModule::MakeContainer make) {

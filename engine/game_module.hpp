@@ -38,6 +38,8 @@ class GameModule : public LoadedModule {
   ~GameModule() override;
 
   GameContainer& container() { return *container_; }
+  // The background loop starts again when the music is on.
+  void resumeAfterPause() override;
 
  private:
   std::unique_ptr<const Library> library_;

@@ -2,7 +2,6 @@
 
 #include "launcher/data.hpp"
 #include "launcher/launcher_art.hpp"
-#include "launcher/resumable_game.hpp"
 #include "launcher/wait_clip.hpp"
 #include "platform/sound/sound_service.hpp"
 #include "platform/stage/stage.hpp"
@@ -58,7 +57,7 @@ void Launcher::timerfun() {
 }
 
 void Launcher::resumeOpenGame() {
-  if (auto* game = dynamic_cast<ResumableGame*>(gameMc_->openGame())) game->resumeAfterPause();
+  if (LoadedModule* game = gameMc_->openGame()) game->resumeAfterPause();
 }
 
 }  // namespace latchkey::launcher

@@ -17,6 +17,10 @@ class LoadedModule {
 
   const Clip::Ptr& root() const { return root_; }
 
+  // The host lowered its pause cover. Going to the background stopped every sound, and only
+  // the module knows which of its own (its background music) should start again.
+  virtual void resumeAfterPause() {}
+
  private:
   Clip::Ptr root_;
 };

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "launcher/resumable_game.hpp"
 #include "platform/modules/loaded_module.hpp"
 #include "platform/modules/module_context.hpp"
 #include "platform/modules/module_registry.hpp"
@@ -45,7 +44,7 @@ struct FixtureGameArt {
   Symbol timeline;
 };
 
-class FixtureGame : public LoadedModule, public launcher::ResumableGame {
+class FixtureGame : public LoadedModule {
  public:
   FixtureGame(std::string name, ModuleContext& context, const FixtureGameArt& art,
               SoundService& sound, GameActivity& activity)

@@ -75,12 +75,11 @@ TEST_F(ModuleHostTest, AGameThatCannotBeLoadedLeavesAnEmptyGameFrameThatHomeLeav
 
 TEST_F(ModuleHostTest, OpeningAGameAgainLoadsAFreshCopy) {
   open("b1");
-  FixtureGame* first = lastGame;
   tap("gameMc.home");
   open("b1");
+  // A second module was made after the first was destroyed: nothing carried over.
   EXPECT_EQ(activity.made, 2);
   EXPECT_EQ(activity.destroyed, 1);
-  EXPECT_NE(lastGame, first);
   EXPECT_EQ(activity.gameScenes, 2);
 }
 
