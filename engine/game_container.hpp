@@ -168,6 +168,8 @@ class GameContainer {
   Clip* slot(int k) const;
   // Each slot's identity text ("i7"), by slot number; it moves with the item.
   std::array<std::string, kSlotCount + 1> strName;
+  // b + 1 for the item in flight: its variable changes only when it lands.
+  int valueOnArrival = 0;
 
   // ---- navigation and item use -----------------------------------------------------------
   bool clicked = false;
@@ -181,6 +183,8 @@ class GameContainer {
   void removel();
   // The room-only HUD pieces `bar`, `mcNewGameInfo`, `mcNewGameInfotxt`.
   void showRoomPieces(bool show);
+  // The stage's release listeners are removed when the game's scope ends; registered once.
+  bool stageListenersCleanupRegistered = false;
 
   // ---- puzzle kit ------------------------------------------------------------------------
   struct DialLock {

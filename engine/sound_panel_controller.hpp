@@ -33,6 +33,8 @@ class SoundPanelController {
   bool dragging() const { return dragging_; }
 
  private:
+  void unbind();
+
   Clip::Ptr panel_;
   GameContainer* container_ = nullptr;
   Clip* knob_ = nullptr;

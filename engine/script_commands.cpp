@@ -1,0 +1,230 @@
+#include "engine/script_commands.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/game_container.hpp"
+#include "platform/script/script_line.hpp"
+#include "platform/script/script_numbers.hpp"
+#include "platform/script/script_runner.hpp"
+#include "platform/stage/scroll_bar.hpp"
+#include "platform/stage/stage.hpp"
+
+namespace latchkey::engine {
+namespace {
+
+using OpenGame = std::function<GameContainer*()>;
+
+// The pace of an unhurried hand, as the platform's own drag moves.
+constexpr double kDragStepUnits = 20;
+// Halving the scroll range this often finds any of 34 slots several times over.
+constexpr int kScrollAttempts = 12;
+// How long a player looks at the bar before deciding it has stopped moving.
+constexpr int kSettleFramesLimit = 96;
+constexpr const char* kItemPrefix = "item:";
+
+std::string inQuotes(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
+GameContainer& gameOf(const OpenGame& openGame) {
+  GameContainer* game = openGame();
+  if (!game) throw ScriptFailure("no game is open");
+  return *game;
+}
+
+ScrollBar& scrollBarOf(GameContainer& game) {
+  if (!game.scrollBar) throw ScriptFailure("the inventory bar has no scroll bar before play starts");
+  return *game.scrollBar;
+}
+
+void runOneFrame(Scheduler& scheduler) {
+  std::uint64_t before = scheduler.framesElapsed();
+  while (scheduler.framesElapsed() == before) scheduler.advanceTo(scheduler.nextDue());
+}
+
+// What a player can touch of a clip: the centre of its visible part, on the stage.
+Point touchPoint(const ScriptRunner& runner, const std::string& path) {
+  Clip& clip = runner.resolve(path);
+  if (!clip.visibleInTree()) throw ScriptFailure(path + " is hidden");
+  Rect bounds = clip.visibleStageBounds();
+  if (bounds.empty()) throw ScriptFailure(path + " shows nothing to touch");
+  Point centre = bounds.centre();
+  if (!Rect{0, 0, Stage::kWidth, Stage::kHeight}.contains(centre))
+    throw ScriptFailure(path + " has its centre " + describePoint(centre.x, centre.y) +
+                        " off the stage");
+  return centre;
+}
+
+// Pointer down at `from`, one step of the hand per frame to `to`, pointer up there.
+void dragPointer(ScriptRunner& runner, Point from, Point to) {
+  Stage& stage = runner.stage();
+  stage.pointerMove(from);
+  stage.pointerDown(from);
+  double distance = std::hypot(to.x - from.x, to.y - from.y);
+  int steps = std::max(1, int(std::ceil(distance / kDragStepUnits)));
+  for (int i = 1; i <= steps; ++i) {
+    double t = double(i) / steps;
+    Point at = i == steps ? to : Point{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    stage.pointerMove(at);
+    runOneFrame(runner.scheduler());
+  }
+  stage.pointerUp(to);
+}
+
+// Runs frames until the bar's content stops moving, as its scroll ease runs out.
+void waitForBarToSettle(ScriptRunner& runner, GameContainer& game) {
+  Clip* content = game.find("mcContent.mcContainer");
+  if (!content) return;
+  int still = 0;
+  for (int frame = 0; frame < kSettleFramesLimit && still < 2; ++frame) {
+    double before = content->y();
+    runOneFrame(runner.scheduler());
+    still = content->y() == before ? still + 1 : 0;
+  }
+}
+
+// Drags the scroll bar's thumb to where it stands at `fraction` and lets the bar settle.
+void scrollTo(ScriptRunner& runner, GameContainer& game, double fraction) {
+  ScrollBar& bar = scrollBarOf(game);
+  Clip* thumb = bar.art().child("thumb");
+  Clip* track = bar.art().child("track");
+  if (!thumb->visibleInTree()) throw ScriptFailure("the scroll bar's thumb is hidden");
+  // The thumb's travel in its parent's units, measured as the scroll bar measures it.
+  Rect trackBounds = track->boundsInParent();
+  Rect thumbBounds = thumb->boundsInParent();
+  double originToTop = thumbBounds.y - thumb->y();
+  double top = trackBounds.y - originToTop;
+  double bottom = std::max(top, trackBounds.bottom() - thumbBounds.height - originToTop);
+  double targetY = top + (bottom - top) * fraction;
+
+  Rect seen = thumb->visibleStageBounds();
+  if (seen.empty()) throw ScriptFailure("the scroll bar's thumb shows nothing to press");
+  Point from = seen.centre();
+  const Clip* parent = thumb->parent();
+  Point now = parent->localToStage({thumb->x(), thumb->y()});
+  Point then = parent->localToStage({thumb->x(), targetY});
+  dragPointer(runner, from, {from.x + then.x - now.x, from.y + then.y - now.y});
+  waitForBarToSettle(runner, game);
+  if (std::abs(bar.fraction() - fraction) > 0.01)
+    throw ScriptFailure("the scroll bar stays at " + std::to_string(bar.fraction()) +
+                        " after dragging its thumb to " + std::to_string(fraction) +
+                        ": something covers the thumb");
+}
+
+// The part of the stage where the bar shows its slots: as tall as the scroll bar's track.
+Rect barWindow(GameContainer& game) {
+  Rect track = scrollBarOf(game).art().child("track")->visibleStageBounds();
+  double top = std::max(0.0, track.y);
+  double bottom = std::min(Stage::kHeight, track.bottom());
+  return {0, top, Stage::kWidth, bottom - top};
+}
+
+// Where the slot stands against the window: below it (> 0), above it (< 0) or inside (0).
+int sideOfWindow(const Clip& slot, const Rect& window) {
+  Rect bounds = slot.stageBounds();
+  if (bounds.bottom() > window.bottom() + 0.5) return 1;
+  if (bounds.y < window.y - 0.5) return -1;
+  return 0;
+}
+
+Clip& itemSlot(GameContainer& game, std::string_view key) {
+  int frame = scriptInteger(key, "the item");
+  for (int k = 1; k <= GameContainer::kSlotCount; ++k) {
+    Clip* slot = game.slot(k);
+    if (slot && game.placed[std::size_t(k)] && slot->currentFrame() == frame) return *slot;
+  }
+  throw ScriptFailure("item " + std::string(key) + " is not in the inventory bar");
+}
+
+// A player scrolls the bar until the slot they want shows: further down while it lies below
+// the window, back up while above, halving the distance each time.
+void scrollToShow(ScriptRunner& runner, GameContainer& game, const std::string& path) {
+  Clip& slot = runner.resolve(path);
+  ScrollBar& bar = scrollBarOf(game);
+  double low = 0, high = 1;
+  for (int attempt = 0; attempt < kScrollAttempts; ++attempt) {
+    int side = sideOfWindow(slot, barWindow(game));
+    if (side == 0) return;
+    (side > 0 ? low : high) = bar.fraction();
+    scrollTo(runner, game, (low + high) / 2);
+  }
+  if (sideOfWindow(slot, barWindow(game)) != 0)
+    throw ScriptFailure(path + " stays outside the inventory bar's window however it scrolls");
+}
+
+void showIfItem(ScriptRunner& runner, const OpenGame& openGame, const std::string& path) {
+  if (path.starts_with(kItemPrefix)) scrollToShow(runner, gameOf(openGame), path);
+}
+
+void expectScene(const OpenGame& openGame, const std::string& want) {
+  GameContainer& game = gameOf(openGame);
+  std::string shown = game.currentScene();
+  if (shown == want) return;
+  if (shown.empty())
+    throw ScriptFailure("the game shows frame " + std::to_string(game.gameMc->currentFrame()) +
+                        ", which carries no scene label");
+  throw ScriptFailure("the game shows scene " + inQuotes(shown));
+}
+
+void expectVar(const OpenGame& openGame, const std::string& name, const std::string& want) {
+  GameContainer& game = gameOf(openGame);
+  if (!game.hasVar(name)) throw ScriptFailure("the game has no progress variable " + inQuotes(name));
+  int value = scriptInteger(want, "the value");
+  if (game.var(name) != value)
+    throw ScriptFailure(name + " is " + std::to_string(game.var(name)));
+}
+
+void expectLock(const OpenGame& openGame, bool locked) {
+  if (gameOf(openGame).inputLocked() != locked)
+    throw ScriptFailure(locked ? "input is unlocked" : "input is locked");
+}
+
+}  // namespace
+
+void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openGame) {
+  ScriptRunner* r = &runner;
+  OpenGame game = std::move(openGame);
+
+  r->addExpectation("scene", {"expect scene LABEL", {1}, [game](const ScriptArgs& a) {
+                                expectScene(game, a[0]);
+                              }});
+  r->addExpectation("var", {"expect var NAME VALUE", {2}, [game](const ScriptArgs& a) {
+                              expectVar(game, a[0], a[1]);
+                            }});
+  r->addExpectation("locked", {"expect locked", {0}, [game](const ScriptArgs&) {
+                                 expectLock(game, true);
+                               }});
+  r->addExpectation("unlocked", {"expect unlocked", {0}, [game](const ScriptArgs&) {
+                                   expectLock(game, false);
+                                 }});
+
+  r->addCommand("scroll", {"scroll FRACTION", {1}, [r, game](const ScriptArgs& a) {
+                             double fraction = scriptNumber(a[0], "the scroll fraction");
+                             if (fraction < 0 || fraction > 1)
+                               throw ScriptFailure("the scroll fraction must be from 0 to 1");
+                             scrollTo(*r, gameOf(game), fraction);
+                           }});
+  r->addPathResolver(kItemPrefix, [game](std::string_view key) -> Clip* {
+    return &itemSlot(gameOf(game), key);
+  });
+
+  r->addCommand("tap", {"tap PATH", {1}, [r, game](const ScriptArgs& a) {
+                          showIfItem(*r, game, a[0]);
+                          Point p = touchPoint(*r, a[0]);
+                          r->stage().pointerMove(p);
+                          r->stage().pointerDown(p);
+                          r->stage().pointerUp(p);
+                        }});
+  r->addCommand("press", {"press PATH", {1}, [r, game](const ScriptArgs& a) {
+                            showIfItem(*r, game, a[0]);
+                            r->stage().pointerDown(touchPoint(*r, a[0]));
+                          }});
+  r->addCommand("drag", {"drag FROM TO", {2}, [r, game](const ScriptArgs& a) {
+                           showIfItem(*r, game, a[0]);
+                           dragPointer(*r, touchPoint(*r, a[0]), touchPoint(*r, a[1]));
+                         }});
+}
+
+}  // namespace latchkey::engine
