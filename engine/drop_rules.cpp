@@ -15,8 +15,9 @@ bool names(const DropRule& rule, const std::string& identity) {
 
 // The flag a drop would set: the rule's own, or for a set the first still free.
 int freeFlagIndex(const GameContainer& game, const DropRule& rule) {
-  std::size_t count = rule.shape == DropRule::Shape::Set ? rule.hitFlags.size()
-                                                         : std::min<std::size_t>(1, rule.hitFlags.size());
+  std::size_t count = rule.shape == DropRule::Shape::Set
+                          ? rule.hitFlags.size()
+                          : std::min<std::size_t>(1, rule.hitFlags.size());
   for (std::size_t i = 0; i < count; ++i)
     if (game.var(rule.hitFlags[i]) == 0) return int(i);
   return -1;
@@ -54,7 +55,8 @@ void applyPart(GameContainer& game, const DropRule& rule, Clip& target, Clip& sl
   game.setVar(rule.hitFlags[0], 1);
   showPart(target, rule.parts, 0);
   game.rearrange();
-  bool complete = !rule.group.empty() && std::all_of(rule.group.begin(), rule.group.end(),
+  bool complete = !rule.group.empty() &&
+                  std::all_of(rule.group.begin(), rule.group.end(),
                               [&](const std::string& flag) { return game.var(flag) >= 1; });
   if (!complete) return;
   game.setVar(rule.completionVariable, 1);

@@ -35,7 +35,8 @@ GameContainer& gameOf(const OpenGame& openGame) {
 }
 
 ScrollBar& scrollBarOf(GameContainer& game) {
-  if (!game.scrollBar) throw ScriptFailure("the inventory bar has no scroll bar before play starts");
+  if (!game.scrollBar)
+    throw ScriptFailure("the inventory bar has no scroll bar before play starts");
   return *game.scrollBar;
 }
 
@@ -113,15 +114,26 @@ void scrollTo(ScriptRunner& runner, GameContainer& game, double fraction) {
                         ": something covers the thumb");
 }
 
-// The part of the stage where the bar shows its slots: as tall as the scroll bar's track.
+// The part of the stage where the bar shows its slots: the column `mcContent` draws behind
+// them, as much of it as lies on the stage.
 Rect barWindow(GameContainer& game) {
-  Rect track = scrollBarOf(game).art().child("track")->visibleStageBounds();
-  double top = std::max(0.0, track.y);
-  double bottom = std::min(Stage::kHeight, track.bottom());
-  return {0, top, Stage::kWidth, bottom - top};
+  Clip* bar = game.find("mcContent");
+  if (!bar) throw ScriptFailure("the game shows no inventory bar");
+  Rect column;
+  Transform toStage = bar->stageTransform();
+  for (const Rect& r : bar->ownContentRects()) {
+    Point a = toStage.apply(Point{r.x, r.y});
+    Point b = toStage.apply(Point{r.right(), r.bottom()});
+    column = column.united(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  }
+  double top = std::max(0.0, column.y);
+  double bottom = std::min(Stage::kHeight, column.bottom());
+  return {column.x, top, column.width, bottom - top};
 }
 
-// Where the slot stands against the window: below it (> 0), above it (< 0) or inside (0).
+// Where the slot stands against the window: below it (> 0), above it (< 0) or wholly
+// inside (0).
 int sideOfWindow(const Clip& slot, const Rect& window) {
   Rect bounds = slot.stageBounds();
   if (bounds.bottom() > window.bottom() + 0.5) return 1;
@@ -170,10 +182,10 @@ void expectScene(const OpenGame& openGame, const std::string& want) {
 
 void expectVar(const OpenGame& openGame, const std::string& name, const std::string& want) {
   GameContainer& game = gameOf(openGame);
-  if (!game.hasVar(name)) throw ScriptFailure("the game has no progress variable " + inQuotes(name));
+  if (!game.hasVar(name))
+    throw ScriptFailure("the game has no progress variable " + inQuotes(name));
   int value = scriptInteger(want, "the value");
-  if (game.var(name) != value)
-    throw ScriptFailure(name + " is " + std::to_string(game.var(name)));
+  if (game.var(name) != value) throw ScriptFailure(name + " is " + std::to_string(game.var(name)));
 }
 
 void expectLock(const OpenGame& openGame, bool locked) {
@@ -193,12 +205,10 @@ void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openG
   r->addExpectation("var", {"expect var NAME VALUE", {2}, [game](const ScriptArgs& a) {
                               expectVar(game, a[0], a[1]);
                             }});
-  r->addExpectation("locked", {"expect locked", {0}, [game](const ScriptArgs&) {
-                                 expectLock(game, true);
-                               }});
-  r->addExpectation("unlocked", {"expect unlocked", {0}, [game](const ScriptArgs&) {
-                                   expectLock(game, false);
-                                 }});
+  r->addExpectation("locked",
+                    {"expect locked", {0}, [game](const ScriptArgs&) { expectLock(game, true); }});
+  r->addExpectation(
+      "unlocked", {"expect unlocked", {0}, [game](const ScriptArgs&) { expectLock(game, false); }});
 
   r->addCommand("scroll", {"scroll FRACTION", {1}, [r, game](const ScriptArgs& a) {
                              double fraction = scriptNumber(a[0], "the scroll fraction");
@@ -206,9 +216,8 @@ void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openG
                                throw ScriptFailure("the scroll fraction must be from 0 to 1");
                              scrollTo(*r, gameOf(game), fraction);
                            }});
-  r->addPathResolver(kItemPrefix, [game](std::string_view key) -> Clip* {
-    return &itemSlot(gameOf(game), key);
-  });
+  r->addPathResolver(
+      kItemPrefix, [game](std::string_view key) -> Clip* { return &itemSlot(gameOf(game), key); });
 
   r->addCommand("tap", {"tap PATH", {1}, [r, game](const ScriptArgs& a) {
                           showIfItem(*r, game, a[0]);
