@@ -1,0 +1,42 @@
+"""Shared helpers for writing G1's SVG drawings and library layers."""
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SVG_DIR = "svg"
+
+# Palette: warm brass and wood, soft garden greens.
+P = {
+    "brass": "#d29b3c", "brassHi": "#f2cf7a", "brassDk": "#8a5a1c",
+    "wood": "#7a4a2a", "woodDk": "#4a2c18", "woodHi": "#a86e3f", "woodLt": "#c89562",
+    "cream": "#f5e6c4", "paper": "#efdcae", "ink": "#3b2416",
+    "wall1": "#8c5e3c", "wall2": "#6f4a2f", "green": "#5f8f4a", "greenDk": "#3f6a33",
+    "greenLt": "#9cc27a", "sky": "#bfe0f0", "stone": "#9a948a", "stoneDk": "#6d675f",
+    "iron": "#5c5c62", "ironDk": "#36363c", "red": "#b8473a", "blue": "#4f7fb8",
+}
+
+written = set()
+
+
+def svg(name, w, h, body, view=None):
+    """Writes svg/<name>.svg and returns its path relative to the library."""
+    rel = f"{SVG_DIR}/{name}.svg"
+    vb = view or f"0 0 {w} {h}"
+    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="{vb}">\n{body}\n</svg>\n')
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+    written.add(rel)
+    return rel
+
+
+def box(x, y, w, h, inner, size=100):
+    """Places a drawing made in a size-by-size box into the rectangle (x, y, w, h)."""
+    return (f'<g transform="translate({x:.1f},{y:.1f}) scale({w / size:.4f},{h / size:.4f})">'
+            f'{inner}</g>')
+
+
+def text(x, y, s, size=20, colour="#3b2416", weight="bold", anchor="middle", family="Noto Serif"):
+    return (f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" '
+            f'font-weight="{weight}" fill="{colour}" text-anchor="{anchor}">{s}</text>')

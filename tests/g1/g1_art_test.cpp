@@ -1,0 +1,103 @@
+// Every name G1's code reaches exists in G1's art, and the clips have the frames the rules
+// count on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "games/g1/g1_art_names.hpp"
+#include "games/g1/g1_tables.hpp"
+#include "platform/art/library.hpp"
+
+namespace latchkey::g1 {
+namespace {
+
+const std::filesystem::path kLibrary =
+    std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games/g1/art/library.json";
+
+// The child of that name on any frame of the clip, which is left showing that frame.
+Clip* childOnAnyFrame(Clip& clip, const std::string& name) {
+  if (Clip* c = clip.child(name)) return c;
+  for (int f = 1; f <= clip.totalFrames(); ++f) {
+    clip.gotoAndStop(f);
+    if (Clip* c = clip.child(name)) return c;
+  }
+  return nullptr;
+}
+
+// Follows the dotted path from the scene shown, through any frame of each clip on the way.
+Clip* reach(Clip& gameMc, const std::string& path) {
+  Clip* at = &gameMc;
+  std::stringstream parts(path);
+  for (std::string name; at && std::getline(parts, name, '.');) at = childOnAnyFrame(*at, name);
+  return at;
+}
+
+class G1Art : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kLibrary)) GTEST_SKIP() << "no G1 art yet at " << kLibrary;
+    library = Library::load(kLibrary);
+    gameMc = library->create("gameMc", "gameMc");
+    ASSERT_TRUE(gameMc);
+  }
+  Clip* onScene(const std::string& scene, const std::string& path) {
+    if (!gameMc->gotoAndStop(scene)) return nullptr;
+    return reach(*gameMc, path);
+  }
+
+  std::unique_ptr<const Library> library;
+  Clip::Ptr gameMc;
+};
+
+TEST_F(G1Art, HoldsEveryNameTheCodeUses) {
+  for (const ArtName& name : g1ArtNames()) {
+    SCOPED_TRACE(name.scene + " " + name.path + " " + name.label);
+    ASSERT_TRUE(gameMc->frameOfLabel(name.scene)) << "no scene";
+    Clip* clip = onScene(name.scene, name.path);
+    EXPECT_TRUE(clip) << "missing";
+    if (clip && !name.label.empty()) {
+      EXPECT_TRUE(clip->frameOfLabel(name.label));
+    }
+  }
+}
+
+TEST_F(G1Art, ClipsHaveTheFramesTheRulesCount) {
+  const std::map<std::string, std::string> lockScenes{
+      {"zm10_mc", "zoom10"}, {"zm16_mc", "zoom16"}, {"zm18_mc", "zoom18"}};
+  for (const DialLockRule& lock : g1DialLocks())
+    for (int k = 1; k < int(lock.answer->size()); ++k) {
+      Clip* dial = onScene(lockScenes.at(lock.clip), lock.clip + ".q" + std::to_string(k));
+      ASSERT_TRUE(dial) << lock.clip << " dial " << k;
+      // The last frame is where a dial wraps, never a value it rests on.
+      EXPECT_GT(dial->totalFrames(), (*lock.answer)[k]) << lock.clip << " dial " << k;
+    }
+  for (const auto& [scene, clip] : {std::pair{"zoom4", "zm4_mc"}, std::pair{"zoom20", "zm20_mc"},
+                                    std::pair{"zoom34", "zm34_mc"}}) {
+    const ClickPuzzleRule& puzzle = *std::find_if(
+        g1ClickPuzzles().begin(), g1ClickPuzzles().end(),
+        [clip = std::string(clip)](const ClickPuzzleRule& p) { return p.clip == clip; });
+    Clip* meter = onScene(scene, "loadMc1");
+    ASSERT_TRUE(meter) << scene;
+    EXPECT_GE(meter->totalFrames(), 2 * (int(puzzle.answer->size()) - 1)) << scene;
+    Clip* clipOnScene = onScene(scene, clip);
+    ASSERT_TRUE(clipOnScene);
+    EXPECT_GT(clipOnScene->totalFrames(), puzzle.playFrom) << clip;
+  }
+  for (const char* finale : {"zm25_mc", "zm39_mc"}) {
+    Clip* clip = onScene(finale == std::string("zm25_mc") ? "zoom25" : "zoom39", finale);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->totalFrames(), 4) << finale << " waits on 3 and closes from 4";
+  }
+  for (const std::string& path :
+       {std::string("z61Dmc"), std::string("puzz61.i1"), std::string("puzz61.h16")}) {
+    Clip* cell = onScene("zoom61", path);
+    ASSERT_TRUE(cell) << path;
+    EXPECT_EQ(cell->totalFrames(), kEmptyCell) << path;
+  }
+}
+
+}  // namespace
+}  // namespace latchkey::g1
