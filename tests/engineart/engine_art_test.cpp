@@ -34,6 +34,8 @@ constexpr int kSlotCount = 34;
 constexpr double kSlotSpacing = 60;
 constexpr double kScrollSpan = 800;
 constexpr double kStageHeight = 480;
+// Where the games place mcContent: the top of the bar's window, just under the HUD strip.
+constexpr double kBarTop = 48;
 constexpr double kVisibleWindowHeight = 432;
 
 class EngineArt : public ::testing::Test {
@@ -361,8 +363,10 @@ TEST_F(EngineArt, InventoryContainerHeightFollowsTheScrollRule) {
   ASSERT_NE(container, nullptr);
   Rect bounds = container->boundsInParent();
   EXPECT_DOUBLE_EQ(bounds.height, kSlotCount * kSlotSpacing + (kScrollSpan - kVisibleWindowHeight));
-  // The window is the stretch of the column from the container's top to the stage's bottom.
-  EXPECT_DOUBLE_EQ(bounds.y + kVisibleWindowHeight, kStageHeight);
+  // Scrolling puts the container at -(height - 800) x fraction, so it rests at 0 and the
+  // games place the bar itself where the window starts.
+  EXPECT_DOUBLE_EQ(container->y(), 0);
+  EXPECT_DOUBLE_EQ(kBarTop + bounds.y + kVisibleWindowHeight, kStageHeight);
 }
 
 TEST_F(EngineArt, EverySlotCanBeScrolledIntoTheWindow) {
@@ -379,8 +383,9 @@ TEST_F(EngineArt, EverySlotCanBeScrolledIntoTheWindow) {
   Rect last = container->find("i" + std::to_string(kSlotCount))->boundsInParent();
   double lastTop = top - travel + last.y;
   EXPECT_GE(lastTop, top);
-  EXPECT_LE(lastTop + last.height, kStageHeight);
-  EXPECT_GT(lastTop + last.height, kStageHeight - kSlotSpacing) << "the end scrolls too far";
+  EXPECT_LE(kBarTop + lastTop + last.height, kStageHeight);
+  EXPECT_GT(kBarTop + lastTop + last.height, kStageHeight - kSlotSpacing)
+      << "the end scrolls too far";
 }
 
 // --- localised texts ---------------------------------------------------------------------

@@ -34,7 +34,7 @@ def engine_layers(frame, labels, sym):
     play = labels[labels.index("game"):labels.index("cong")]
     closeups = [l for l in play if l.startswith("zoom")]
     inspects = [l for l in play if l.startswith("iner")]
-    put(play, "mcContent", "mcContent")
+    put(play, "mcContent", "mcContent", 0, 48)
     for l in play:
         paths[l].append("mcContent.mcContainer.i1")
         paths[l].append("mcContent.mcContainer.i34")

@@ -458,13 +458,10 @@ def build_slot():
     SYM["InventorySlot"] = {"frames": 39, "hitArea": [0, 0, 56, 56], "layers": layers}
 
 
-def write(scene_map, engine_include):
+def write(engine_include):
     lib = {"format": 1, "include": [engine_include], "symbols": dict(sorted(SYM.items()))}
     with open(os.path.join(OUT, "library.json"), "w") as fh:
         json.dump(lib, fh, indent=1, ensure_ascii=False)
-        fh.write("\n")
-    with open(os.path.join(OUT, "tools", "scene_map.json"), "w") as fh:
-        json.dump({"frames": FRAME, "paths": scene_map}, fh, indent=1)
         fh.write("\n")
 
 
@@ -474,7 +471,7 @@ if __name__ == "__main__":
         shutil.rmtree(svg_dir)
     scene_map = build()
     SCENE_MAP = scene_map
-    write(scene_map, "../../../engine/art/library.json")
+    write("../../../engine/art/library.json")
     print(f"{len(SYM)} symbols, {len(LABELS)} scene frames")
 
 
