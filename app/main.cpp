@@ -6,6 +6,7 @@
 #include "app/app_script_commands.hpp"
 #include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
+#include "app/games.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -21,9 +22,9 @@ int main(int argc, char** argv) {
   Scheduler scheduler;
   Stage stage(scheduler);
   Renderer renderer;
-  // The games register here as they are written; until then every game button opens nothing.
   ModuleRegistry modules;
   App app(stage, scheduler, options, assetsDir(), modules);
+  registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
   try {
     app.start();
   } catch (const std::exception& e) {
