@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "engine/game_module.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
 #include "platform/web/recording_browser.hpp"
@@ -25,11 +26,20 @@ App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
       modules_(modules),
       adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
-      sound_(makeSoundService(!options.headless)) {}
+      sound_(makeSoundService(!options.headless)),
+      soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)) {}
 
 App::~App() = default;
 
 void App::start() {
+  if (soloGame_) {
+    // One game alone plays its own timeline from the start: intro, title, instructions.
+    soloHolder_ = std::make_unique<ModuleHolder>(
+        modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_});
+    stage_.root().addChild(soloHolder_->clipPtr());
+    soloHolder_->load(*soloGame_, [](Clip::Ptr) {});
+    return;
+  }
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
       launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_)});
@@ -37,6 +47,8 @@ void App::start() {
 
 void App::restart() {
   launcher_.reset();
+  if (soloHolder_) soloHolder_->clip().removeFromParent();
+  soloHolder_.reset();
   sound_->stopAll();
   active_ = true;
   start();
@@ -55,7 +67,31 @@ void App::activate() {
 void App::deactivate() {
   if (!active_) return;
   active_ = false;
-  launcher_->deactfun();
+  if (launcher_)
+    launcher_->deactfun();
+  else
+    sound_->stopAll();
+}
+
+LoadedModule* App::openModule() {
+  if (soloHolder_) return soloHolder_->module();
+  return launcher_ ? launcher_->menu().openGame() : nullptr;
+}
+
+std::optional<std::string> App::openModuleName() {
+  if (soloHolder_) return soloHolder_->module() ? soloGame_ : std::nullopt;
+  return launcher_ ? launcher_->menu().openModule() : std::nullopt;
+}
+
+engine::GameContainer* App::openGame() {
+  auto* game = dynamic_cast<engine::GameModule*>(openModule());
+  return game ? &game->container() : nullptr;
+}
+
+Clip& App::scriptRoot() {
+  if (engine::GameContainer* game = openGame()) return *game->gameMc;
+  if (launcher_) return launcher_->root();
+  return stage_.root();
 }
 
 }  // namespace latchkey

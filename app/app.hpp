@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "engine/game_container.hpp"
 #include "launcher/launcher.hpp"
+#include "platform/modules/module_holder.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/sound/sound_service.hpp"
 #include "platform/web/browser.hpp"
@@ -35,7 +37,15 @@ class App {
   void deactivate();
   bool active() const { return active_; }
 
-  launcher::Launcher& launcher() { return *launcher_; }
+  // Null when the app runs one game alone (--game).
+  launcher::Launcher* launcher() { return launcher_ ? &*launcher_ : nullptr; }
+  // The module shown now, by the launcher or alone, or null.
+  LoadedModule* openModule();
+  std::optional<std::string> openModuleName();
+  // The engine of the open game, or null.
+  engine::GameContainer* openGame();
+  // Where script paths start: the open game's gameMc, else the launcher's root.
+  Clip& scriptRoot();
   // Where game modules keep their saves: --data-dir, else the user's data directory.
   const std::filesystem::path& savesDir() const { return savesDir_; }
   Browser& browser() { return *browser_; }
@@ -52,7 +62,9 @@ class App {
   bool adsEnabled_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;
+  std::optional<std::string> soloGame_;
   std::optional<launcher::Launcher> launcher_;
+  std::unique_ptr<ModuleHolder> soloHolder_;
   bool active_ = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/app.hpp"
 #include "app/store_expectation.hpp"
+#include "engine/script_commands.hpp"
 #include "platform/script/script_line.hpp"
 #include "platform/script/script_runner.hpp"
 
@@ -26,10 +27,10 @@ void addAppCommands(ScriptRunner& runner, App& app) {
   runner.addExpectation(
       "url", {"expect url TEXT", {1}, [a](const ScriptArgs& args) { expectUrl(*a, args[0]); }});
   runner.addExpectation("store", {"expect store KEY VALUE", {2}, [a](const ScriptArgs& args) {
-                                    expectStoreValue(a->savesDir(),
-                                                     a->launcher().menu().openModule(), args[0],
+                                    expectStoreValue(a->savesDir(), a->openModuleName(), args[0],
                                                      args[1]);
                                   }});
+  engine::addGameCommands(runner, [a] { return a->openGame(); });
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
   runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});

@@ -12,6 +12,9 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--script", options.script, "Run this walkthrough script, then exit")
       ->type_name("FILE")
       ->needs(headless);
+  cli.add_option("--game", options.game, "Play one game alone, from its intro")
+      ->type_name("G1|G2|G3")
+      ->check(CLI::IsMember({"G1", "G2", "G3"}));
   cli.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
   cli.add_flag("--no-ads", options.noAds, "Show no advertising");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");

@@ -11,6 +11,7 @@ struct AppOptions {
   std::string script;   // empty: no script
   std::string dataDir;  // where saves go; empty: the user's data directory
   bool noAds = false;
+  std::string game;  // G1, G2 or G3 alone, from the start of its timeline; empty: the launcher
   bool fullscreen = false;
 };
 

@@ -40,9 +40,7 @@ int main(int argc, char** argv) {
     return runWindow(stage, scheduler, renderer, window);
   }
   if (options.script.empty()) return 0;
-  // Paths in scripts start inside the launcher's own root, where its gameMc lives.
-  ScriptRunner runner(stage, scheduler, renderer,
-                      [&app]() -> Clip& { return app.launcher().root(); });
+  ScriptRunner runner(stage, scheduler, renderer, [&app]() -> Clip& { return app.scriptRoot(); });
   addAppCommands(runner, app);
   return runScriptFile(runner, options.script, std::cerr);
 }

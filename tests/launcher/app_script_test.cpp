@@ -57,7 +57,7 @@ class AppScriptTest : public ::testing::Test {
   Renderer renderer;
   App app{stage, scheduler, options, LATCHKEY_SOURCE_DIR, modules};
   ScriptRunner runner{stage, scheduler, renderer,
-                      [this]() -> Clip& { return app.launcher().root(); }};
+                      [this]() -> Clip& { return app.scriptRoot(); }};
 };
 
 TEST_F(AppScriptTest, StoreValuesAreComparedAsTheirStoredType) {
