@@ -1,0 +1,91 @@
+// The twenty display languages: the title screen's language panel and the localised clips
+// of each screen, which show the frame labelled with the chosen language.
+#include <charconv>
+
+#include "engine/game_container.hpp"
+#include "engine/screen_wiring.hpp"
+
+namespace latchkey::engine {
+namespace {
+
+constexpr int kLanguageCount = 20;
+
+Clip* languageButton(GameContainer& game, int number) {
+  return game.find("mcLang.l" + std::to_string(number));
+}
+
+void showAllButtonsUnchosen(GameContainer& game) {
+  for (int n = 1; n <= kLanguageCount; ++n) showFrame(languageButton(game, n), 1);
+}
+
+// The number after a button's first letter ("l17" gives 17), or 0.
+int buttonNumber(const std::string& name) {
+  int number = 0;
+  if (name.size() < 2) return 0;
+  auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+  if (error != std::errc{} || end != name.data() + name.size()) return 0;
+  return number >= 1 && number <= kLanguageCount ? number : 0;
+}
+
+}  // namespace
+
+const std::array<std::string, 21> GameContainer::LanguageArray{
+    "",        "english",  "arabic",  "danish",     "french",   "german",     "greek",
+    "italian", "japanese", "korean",  "malay",      "polish",   "portuguese", "russian",
+    "spanish", "swedish",  "turkish", "vietnamese", "chineses", "chineseT",   "dutch"};
+
+void GameContainer::applyLanguage(Clip* clip) const {
+  if (clip) clip->gotoAndStop(languge);
+}
+
+void GameContainer::LangFun() {
+  languge = LanguageArray[1];
+  show(find("mcLang"), true);
+  Clip* close = find("Titlecontinue");
+  show(close, true);
+  showAllButtonsUnchosen(*this);
+  for (int n = 1; n <= kLanguageCount; ++n)
+    wire(languageButton(*this, n), EventType::Touch, *this, &GameContainer::selectLanguageFun);
+  showFrame(close, 1);
+  wire(close, EventType::Touch, *this, &GameContainer::Titlecontinuefun);
+  showFrame(languageButton(*this, 1), 2);
+}
+
+void GameContainer::selectLanguageFun(Event& e) {
+  int number = buttonNumber(e.currentTarget->name());
+  if (number == 0) return;
+  languge = LanguageArray[number];
+  showAllButtonsUnchosen(*this);
+  sharedobj->setText("languge", languge);
+  e.currentTarget->gotoAndStop(2);
+  showFrame(find("Titlecontinue"), number);
+}
+
+void GameContainer::Titlecontinuefun(Event&) {
+  show(find("mcLang"), false);
+  show(find("Titlecontinue"), false);
+  LanguageFun();
+}
+
+void GameContainer::LanguageFun() {
+  sharedobj->setText("languge", languge);
+  const std::string scene = currentScene();
+  auto apply = [this](std::initializer_list<const char*> paths) {
+    for (const char* path : paths) applyLanguage(find(path));
+  };
+  if (scene == "start") {
+    apply({"mc_Indication.lang1", "mc_Indication.btnContinue", "mc_Indication.btnPlay",
+           "btnContinue", "btnPlay", "mcMoreGames"});
+  } else if (scene == "inst") {
+    apply({"backbtn", "inst1", "inst2"});
+  } else if (scene == "zoom61" || scene == "zoom62") {
+    if (Clip* skip = find("mcSkip"); skip && skip->currentFrame() <= 2)
+      applyLanguage(find("mcSkip.txt1"));
+    apply({"skip_btn"});
+  } else if (scene == "cong") {
+    apply({"congUI.fgameCong.achivetxt1", "congUI.fgameCong.achivetxt2",
+           "congUI.fgameCong.achivetxt3"});
+  }
+}
+
+}  // namespace latchkey::engine

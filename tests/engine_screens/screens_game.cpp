@@ -1,0 +1,107 @@
+#include "screens_game.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/ads/portal_ads.hpp"
+
+namespace latchkey::engine::testing {
+namespace {
+
+const std::string kFixtures = std::string(LATCHKEY_TEST_FIXTURES) + "/engine_screens";
+
+class RecordingPortalAds : public PortalAds {
+ public:
+  explicit RecordingPortalAds(PortalAdsLog& log) : log_(log) {}
+  void showBanner() override { ++log_.banners; }
+
+ private:
+  PortalAdsLog& log_;
+};
+
+// Tests may run in parallel processes; each gets a saves folder of its own.
+std::string uniqueFolderName() {
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("engine_screens_") + test.test_suite_name() + "_" + test.name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name + "_" + std::to_string(::getpid());
+}
+
+}  // namespace
+
+std::map<std::string, GameContainer::SceneHandler> ScreensGame::contentHandlers() {
+  return {{"main1", [this] { recordScene(); }}, {"zoom3", [this] { recordScene("main1"); }}};
+}
+
+GameConfig thirdGameConfig() {
+  GameConfig third;
+  third.logoOpensOwnPlayPage = false;
+  third.hudLogoOpensSiblingApp = false;
+  third.helpOpensWalkthrough = true;
+  third.promotionLinksClosePanel = false;
+  return third;
+}
+
+ScreensTest::ScreensTest()
+    : library(Library::load(kFixtures + "/library.json")),
+      settings(Settings::load(kFixtures + "/settings.json")),
+      savesDir(std::filesystem::path(::testing::TempDir()) / uniqueFolderName()) {
+  std::filesystem::remove_all(savesDir);
+  std::filesystem::create_directories(savesDir);
+}
+
+ScreensTest::~ScreensTest() {
+  game.reset();
+  scope.end();
+  std::filesystem::remove_all(savesDir);
+}
+
+void ScreensTest::load(GameConfig gameConfig) {
+  config = gameConfig;
+  config.moduleName = "G1";
+  config.progressVariables = {"puzzle1", "door1"};
+  EngineServices services{stage,
+                          scheduler,
+                          scope,
+                          sound,
+                          browser,
+                          *library,
+                          *settings,
+                          savesDir,
+                          [this](Clip::Ptr root, PortalAds::Listener) {
+                            ads.roots.push_back(root.get());
+                            return std::make_unique<RecordingPortalAds>(ads);
+                          }};
+  game = std::make_unique<ScreensGame>(std::move(services), config);
+  stage.root().addChild(game->clip());
+}
+
+void ScreensTest::reload() {
+  scope.end();
+  stage.root().removeChild(game->clip().get());
+  game.reset();
+  load(config);
+}
+
+void ScreensTest::playNewGame() {
+  game->goToScene("start");
+  tap("btnPlay");
+  tap("backbtn");
+}
+
+void ScreensTest::touch(Clip* clip) {
+  ASSERT_NE(clip, nullptr);
+  ASSERT_TRUE(clip->visibleInTree()) << clip->name();
+  Point centre = clip->visibleStageBounds().centre();
+  stage.pointerDown(centre);
+  stage.pointerUp(centre);
+}
+
+bool ScreensTest::backgroundLoopStarted() const {
+  return std::any_of(sound.events().begin(), sound.events().end(), [](const auto& e) {
+    return e.kind == RecordingSoundService::Event::Kind::Play && e.name == "soundBg";
+  });
+}
+
+}  // namespace latchkey::engine::testing
