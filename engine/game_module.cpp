@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/game_links.hpp"
 #include "engine/sound_panel_controller.hpp"
 #include "platform/ads/ad_providers.hpp"
 #include "platform/ads/house_ad_art.hpp"
@@ -29,6 +30,8 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
   // The container is made before it joins the root, so its timeline first arrives when the
   // host shows the module.
   container_ = make(std::move(engine));
+  // A settings file missing a link the game uses fails now, not at the player's first touch.
+  settings_.require(game_setting::requirements(container_->config()));
   root()->addChild(container_->clip());
 }
 

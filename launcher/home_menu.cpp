@@ -1,5 +1,6 @@
 #include "launcher/home_menu.hpp"
 
+#include "engine/game_module.hpp"
 #include "launcher/ad_clip.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/link_clip.hpp"
@@ -102,6 +103,13 @@ void HomeMenu::loading(const Clip::Ptr& moduleRoot) {
   Clip* engine = mclip->child("gamecontainer");
   Clip* timeline = engine ? engine->child("gameMc") : nullptr;
   if (!timeline) return;
+  // A saved game resumes where it was left, as the title screen's continue would: starting
+  // the variables afresh while the bar comes back from the store would let items be
+  // collected twice and overwrite the saved progress.
+  if (auto* game = dynamic_cast<engine::GameModule*>(openGame())) {
+    engine::GameContainer& container = game->container();
+    if (container.saved()) container.sharedfun();
+  }
   timeline->gotoAndStop("game");
   if (Clip* likePopup = timeline->child("Fbmc")) likePopup->setVisible(false);
 }
