@@ -1,6 +1,7 @@
 // The screens before play: the intro, the title screen with its new-game or continue
 // choice, and the instructions.
 #include "engine/game_container.hpp"
+#include "engine/game_links.hpp"
 #include "engine/screen_wiring.hpp"
 #include "platform/art/library.hpp"
 
@@ -49,6 +50,9 @@ void GameContainer::stopContinue() {
 }
 
 void GameContainer::startHandler() {
+  // The shared title art carries each game's own name from its settings.
+  if (Clip* title = find("title.titleText"))
+    title->setText(services_.settings.text(game_setting::kTitle));
   wire(find("android"), EventType::Touch, *this, &GameContainer::androidfun);
   sharedfun();
   replacePrompt(*this);
