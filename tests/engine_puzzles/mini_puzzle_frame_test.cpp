@@ -88,9 +88,11 @@ TEST_P(MiniPuzzleFrame, CancellingTheSkipPanelLeavesThePuzzleUnsolved) {
 TEST_P(MiniPuzzleFrame, ConfirmingTheSkipOpensTheSiblingPageAndMovesToTheFollowUp) {
   game->goToScene(scene().label);
   touch(part("skip_btn"));
+  // Making the game already asked for a banner; the confirm asks for one more.
+  const int bannersBefore = banners;
   touch(skipPanel()->child("btn1"));
 
-  EXPECT_EQ(banners, 1);
+  EXPECT_EQ(banners, bannersBefore + 1);
   EXPECT_EQ(browser.opened(), std::vector<std::string>{scene().siblingPage});
   EXPECT_EQ(game->var(scene().variable), 1);
   EXPECT_EQ(game->sharedobj->getInt(scene().variable), 1);

@@ -1,0 +1,125 @@
+// Runs every walkthrough script in this folder through the real app binary, headless and
+// without ads, each on a fresh saves folder, as a player would play G1 from the menu. A script
+// passes when the app exits 0; on a failure the app's own message (file, line, step, what it
+// found) is shown.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScriptDir = fs::path(LATCHKEY_SOURCE_DIR) / "tests" / "g1walk";
+
+// The app sits beside the tests in the build tree: <build>/tests/g1walk_tests and
+// <build>/app/latchkey.
+fs::path appBinary() {
+  std::array<char, 4096> buffer{};
+  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (length <= 0) return {};
+  return fs::path(std::string(buffer.data(), static_cast<std::size_t>(length)))
+             .parent_path()
+             .parent_path() /
+         "app" / "latchkey";
+}
+
+std::vector<std::string> scriptNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kScriptDir))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "latchkey-g1walk-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string quoted(const fs::path& path) {
+  std::string text = "'";
+  for (char c : path.string()) text += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return text + "'";
+}
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class G1Walkthrough : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(G1Walkthrough, RunsToItsEnd) {
+  const fs::path app = appBinary();
+  ASSERT_TRUE(fs::exists(app)) << "no app binary at " << app;
+  const fs::path script = kScriptDir / (GetParam() + ".txt");
+
+  TempDir work;
+  ASSERT_FALSE(work.path().empty());
+  const fs::path saves = work.path() / "saves";
+  const fs::path output = work.path() / "output.txt";
+  // The shots a script takes land in its own working folder.
+  const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
+                              " --headless --no-ads --data-dir " + quoted(saves) +
+                              " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_NE(status, -1);
+  ASSERT_TRUE(WIFEXITED(status)) << readAll(output);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(output);
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name;
+  for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, G1Walkthrough, ::testing::ValuesIn(scriptNames()), testName);
+
+// A script that cannot run at all must not look like a pass: a broken step fails the run.
+TEST(G1WalkthroughRunner, AFailingStepFailsTheRun) {
+  const fs::path app = appBinary();
+  ASSERT_TRUE(fs::exists(app)) << "no app binary at " << app;
+  TempDir work;
+  const fs::path script = work.path() / "wrong.txt";
+  std::ofstream(script) << "tap gameMc.b1\nwait 500\nexpect scene zoom39\n";
+  const fs::path output = work.path() / "output.txt";
+  const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
+                              " --headless --no-ads --data-dir " +
+                              quoted(work.path() / "saves") + " --script " + quoted(script) +
+                              " > " + quoted(output) + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(readAll(output).find("wrong.txt:3"), std::string::npos) << readAll(output);
+}
+
+}  // namespace
