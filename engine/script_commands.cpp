@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_container.hpp"
+#include "platform/script/pointer_gestures.hpp"
 #include "platform/script/script_line.hpp"
 #include "platform/script/script_numbers.hpp"
 #include "platform/script/script_runner.hpp"
@@ -16,8 +17,6 @@ namespace {
 
 using OpenGame = std::function<GameContainer*()>;
 
-// The pace of an unhurried hand, as the platform's own drag moves.
-constexpr double kDragStepUnits = 20;
 // Halving the scroll range this often finds any of 34 slots several times over.
 constexpr int kScrollAttempts = 12;
 // How long a player looks at the bar before deciding it has stopped moving.
@@ -38,40 +37,6 @@ ScrollBar& scrollBarOf(GameContainer& game) {
   if (!game.scrollBar)
     throw ScriptFailure("the inventory bar has no scroll bar before play starts");
   return *game.scrollBar;
-}
-
-void runOneFrame(Scheduler& scheduler) {
-  std::uint64_t before = scheduler.framesElapsed();
-  while (scheduler.framesElapsed() == before) scheduler.advanceTo(scheduler.nextDue());
-}
-
-// What a player can touch of a clip: the centre of its visible part, on the stage.
-Point touchPoint(const ScriptRunner& runner, const std::string& path) {
-  Clip& clip = runner.resolve(path);
-  if (!clip.visibleInTree()) throw ScriptFailure(path + " is hidden");
-  Rect bounds = clip.visibleStageBounds();
-  if (bounds.empty()) throw ScriptFailure(path + " shows nothing to touch");
-  Point centre = bounds.centre();
-  if (!Rect{0, 0, Stage::kWidth, Stage::kHeight}.contains(centre))
-    throw ScriptFailure(path + " has its centre " + describePoint(centre.x, centre.y) +
-                        " off the stage");
-  return centre;
-}
-
-// Pointer down at `from`, one step of the hand per frame to `to`, pointer up there.
-void dragPointer(ScriptRunner& runner, Point from, Point to) {
-  Stage& stage = runner.stage();
-  stage.pointerMove(from);
-  stage.pointerDown(from);
-  double distance = std::hypot(to.x - from.x, to.y - from.y);
-  int steps = std::max(1, int(std::ceil(distance / kDragStepUnits)));
-  for (int i = 1; i <= steps; ++i) {
-    double t = double(i) / steps;
-    Point at = i == steps ? to : Point{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-    stage.pointerMove(at);
-    runOneFrame(runner.scheduler());
-  }
-  stage.pointerUp(to);
 }
 
 // Runs frames until the bar's content stops moving, as its scroll ease runs out.
@@ -166,10 +131,6 @@ void scrollToShow(ScriptRunner& runner, GameContainer& game, const std::string& 
     throw ScriptFailure(path + " stays outside the inventory bar's window however it scrolls");
 }
 
-void showIfItem(ScriptRunner& runner, const OpenGame& openGame, const std::string& path) {
-  if (path.starts_with(kItemPrefix)) scrollToShow(runner, gameOf(openGame), path);
-}
-
 void expectScene(const OpenGame& openGame, const std::string& want) {
   GameContainer& game = gameOf(openGame);
   std::string shown = game.currentScene();
@@ -219,21 +180,9 @@ void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openG
   r->addPathResolver(
       kItemPrefix, [game](std::string_view key) -> Clip* { return &itemSlot(gameOf(game), key); });
 
-  r->addCommand("tap", {"tap PATH", {1}, [r, game](const ScriptArgs& a) {
-                          showIfItem(*r, game, a[0]);
-                          Point p = touchPoint(*r, a[0]);
-                          r->stage().pointerMove(p);
-                          r->stage().pointerDown(p);
-                          r->stage().pointerUp(p);
-                        }});
-  r->addCommand("press", {"press PATH", {1}, [r, game](const ScriptArgs& a) {
-                            showIfItem(*r, game, a[0]);
-                            r->stage().pointerDown(touchPoint(*r, a[0]));
-                          }});
-  r->addCommand("drag", {"drag FROM TO", {2}, [r, game](const ScriptArgs& a) {
-                           showIfItem(*r, game, a[0]);
-                           dragPointer(*r, touchPoint(*r, a[0]), touchPoint(*r, a[1]));
-                         }});
+  // A player scrolls the bar until the item they want to touch shows.
+  r->addTouchPreparer(kItemPrefix,
+                      [r, game](const std::string& path) { scrollToShow(*r, gameOf(game), path); });
 }
 
 }  // namespace latchkey::engine

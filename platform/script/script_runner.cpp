@@ -58,6 +58,16 @@ void ScriptRunner::addExpectation(std::string kind, ScriptCommand check) {
   expectations_.insert_or_assign(std::move(kind), std::move(check));
 }
 
+void ScriptRunner::addTouchPreparer(std::string prefix,
+                                    std::function<void(const std::string& path)> prepare) {
+  preparers_.emplace_back(std::move(prefix), std::move(prepare));
+}
+
+void ScriptRunner::prepareTouch(const std::string& path) {
+  for (const auto& [prefix, prepare] : preparers_)
+    if (path.starts_with(prefix)) prepare(path);
+}
+
 void ScriptRunner::addPathResolver(std::string prefix, PathResolver resolver) {
   resolvers_.emplace_back(std::move(prefix), std::move(resolver));
 }

@@ -56,6 +56,11 @@ class ScriptRunner {
   // Paths starting with the prefix go to the resolver with the rest of the path.
   void addPathResolver(std::string prefix, PathResolver resolver);
 
+  // Before a pointer command touches a path with the prefix, the preparer brings it where a
+  // player could touch it (for example, scrolls a list until the entry shows).
+  void addTouchPreparer(std::string prefix, std::function<void(const std::string& path)> prepare);
+  void prepareTouch(const std::string& path);
+
   // Throws ScriptFailure naming the path when it leads nowhere.
   Clip& resolve(std::string_view path) const;
 
@@ -75,6 +80,7 @@ class ScriptRunner {
   std::map<std::string, ScriptCommand, std::less<>> commands_;
   std::map<std::string, ScriptCommand, std::less<>> expectations_;
   std::vector<std::pair<std::string, PathResolver>> resolvers_;
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> preparers_;
 };
 
 }  // namespace latchkey
