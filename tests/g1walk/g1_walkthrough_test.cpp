@@ -1,7 +1,8 @@
 // Runs every walkthrough script in this folder through the real app binary, headless and
 // without ads, each on a fresh saves folder, as a player would play G1 from the menu. A script
-// passes when the app exits 0; on a failure the app's own message (file, line, step, what it
-// found) is shown.
+// whose first line reads "# flags: ..." runs with those words added to the app's command line
+// (for example "# flags: --game G1" plays G1 alone from its intro). A script passes when the
+// app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -75,6 +76,19 @@ std::string readAll(const fs::path& path) {
   return text.str();
 }
 
+// The extra command-line words a script asks for on its first line, split on spaces.
+std::vector<std::string> scriptFlags(const fs::path& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  const std::string marker = "# flags:";
+  if (first.rfind(marker, 0) != 0) return {};
+  std::istringstream words(first.substr(marker.size()));
+  std::vector<std::string> flags;
+  for (std::string word; words >> word;) flags.push_back(word);
+  return flags;
+}
+
 class G1Walkthrough : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(G1Walkthrough, RunsToItsEnd) {
@@ -86,9 +100,11 @@ TEST_P(G1Walkthrough, RunsToItsEnd) {
   ASSERT_FALSE(work.path().empty());
   const fs::path saves = work.path() / "saves";
   const fs::path output = work.path() / "output.txt";
+  std::string flags;
+  for (const std::string& flag : scriptFlags(script)) flags += " " + quoted(fs::path(flag));
   // The shots a script takes land in its own working folder.
   const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
-                              " --headless --no-ads --data-dir " + quoted(saves) +
+                              " --headless --no-ads --data-dir " + quoted(saves) + flags +
                               " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_NE(status, -1);
@@ -113,9 +129,8 @@ TEST(G1WalkthroughRunner, AFailingStepFailsTheRun) {
   std::ofstream(script) << "tap gameMc.b1\nwait 500\nexpect scene zoom39\n";
   const fs::path output = work.path() / "output.txt";
   const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
-                              " --headless --no-ads --data-dir " +
-                              quoted(work.path() / "saves") + " --script " + quoted(script) +
-                              " > " + quoted(output) + " 2>&1";
+                              " --headless --no-ads --data-dir " + quoted(work.path() / "saves") +
+                              " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -1,7 +1,11 @@
-# Writes the two full walkthroughs of G1: python3 make_walkthroughs.py > full_walkthrough.txt
-# and python3 make_walkthroughs.py skip > skip_walkthrough.txt
+# Writes the long walkthroughs of G1: python3 make_walkthroughs.py > full_walkthrough.txt,
+# python3 make_walkthroughs.py skip > skip_walkthrough.txt and
+# python3 make_walkthroughs.py restart > restart_midgame.txt
 import sys
-SKIP = len(sys.argv) > 1 and sys.argv[1] == "skip"
+MODE = sys.argv[1] if len(sys.argv) > 1 else "full"
+assert MODE in ("full", "skip", "restart"), MODE
+SKIP = MODE == "skip"
+RESTART = MODE == "restart"
 L=[]
 def c(s=""): L.append(s)
 def h(s): c(); c("# " + s)
@@ -23,13 +27,16 @@ def presses(clip, seq):
 def inspect(k, view): c(f"tap item:{k}"); c("wait 100"); c(f"expect scene {view}")
 def close(scene): c("tap closeBtn"); c("wait 100"); c(f"expect scene {scene}")
 
-c("# The Locked Study, played from the launcher's menu to the completion screen" + (", skipping both mini-puzzles." if SKIP else ", solving both mini-puzzles."))
+c("# The Locked Study, played from the launcher's menu to the completion screen" + (
+    ", skipping both mini-puzzles." if SKIP else
+    ", closed and opened again halfway; the menu's entry resumes the saved game." if RESTART else
+    ", solving both mini-puzzles."))
 c("# Written by make_walkthroughs.py in this folder; run it again after changing it.")
 go_menu = ["tap gameMc.b1", "wait 500", "expect scene main1", "expect store labelname main1",
   "", "# the launcher's ad clip raises the pause panel a few seconds into the game",
   "wait 6500", "expect frame /root.pauseMclip 2", "tap /root.pauseMclip.back_btn", "wait 100", "expect frame /root.pauseMclip 1"]
 for s in go_menu: c(s)
-shot = lambda n: c(f"shot {n}") if not SKIP else None
+shot = lambda n: c(f"shot {n}") if MODE == "full" else None
 
 h("main1, the study: the free objects")
 free("zoom1", 1, "main1"); c("expect hidden obj1"); c("expect hidden zoom1")
@@ -84,6 +91,17 @@ h("main3: the kitchen cabinet's buttons")
 go("main3")
 zoom("zoom4"); presses("zm4_mc", [3,2,4,5,6,1]); c("expect var puzzle4 1"); c("wait 1500")
 take("zm4_mc.obj4", 4, 2); back("main3")
+if RESTART:
+    h("closing the app halfway: the menu's entry resumes in the kitchen with the bar and the progress")
+    c("expect store labelname main3"); c("expect store puzzle4 2")
+    c("restart"); c("wait 500"); c("expect frame /root.gameMc start"); c("expect visible /root.gameMc.b1")
+    c("tap gameMc.b1"); c("wait 500"); c("expect scene main3")
+    for k, v in ((1, 1), (2, 1), (4, 2), (7, 1), (10, 2), (11, 2)): c(f"expect var puzzle{k} {v}")
+    c("expect var i1_hit 1"); c("expect var i2_hit 1")
+    for k in (4, 10, 11, 13, 26): c(f"expect visible item:{k}")
+    c("expect hidden obj7"); c("expect visible zoom7"); c("expect hidden zoom11")
+    c("# the ad clip raises the pause panel again in the new session")
+    for s_ in go_menu[-5:]: c(s_)
 
 h("main4: the bunnies on the plinth")
 go("main4")
@@ -155,7 +173,7 @@ else:
     c("# every piece into its own slot")
     for k in range(1,20): c(f"drag puzz62.i{k} puzz62.h{k}"); c("wait 50")
     c("wait 200")
-shot("g1walk_gate.png") if not SKIP else None; c("expect var puzzle62 1"); c("expect scene zoom39")
+shot("g1walk_gate.png"); c("expect var puzzle62 1"); c("expect scene zoom39")
 c("expect var puzzle48 1")
 if SKIP:
     c("# leaving the gate while it opens does not lose the ending")

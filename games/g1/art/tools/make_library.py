@@ -73,7 +73,7 @@ ROOMS = {
             ("zoom28", (560, 280, 40, 70), ("obj", 27, None)),
             ("zoom34", (310, 362, 100, 76), ("clip", "zm34_mc")),
             ("zoom36", (470, 70, 110, 94), ("clip", "zm36_mc")),
-            ("zoom42", (300, 64, 130, 46), ("decor", "window")),
+            ("zoom42", (300, 110, 130, 46), ("decor", "window")),
             ("zoom44", (610, 130, 80, 100), ("decor", "door")),
         ],
         "nav": [("main2", "left", 4, 250), ("main4", "right", 660, 380)]},
@@ -94,10 +94,10 @@ ROOMS = {
             ("zoom38", (640, 390, 40, 40), ("obj", 37, None)),
             ("zoom39", (320, 70, 110, 100), ("clip", "zm39_mc")),
             ("zoom43", (240, 200, 60, 80), ("decor", "birdbath")),
-            ("zoom47", (20, 200, 60, 100), ("decor", "tree")),
+            ("zoom47", (40, 120, 70, 90), ("decor", "tree")),
             ("zoom48", (250, 380, 120, 46), ("decor", "pond")),
         ],
-        "nav": [("main3", "left", 4, 240), ("dmain3", "up", 450, 60), ("main1", "right", 660, 240)]},
+        "nav": [("main3", "left", 4, 240), ("dmain3", "up", 500, 60), ("main1", "right", 660, 240)]},
 }
 ROOMS["main2"]["spots"][7] = ("zoom25", (210, 170, 88, 86), ("clip", "zm25_mc"))
 
@@ -361,6 +361,18 @@ def build_grid(layers, add):
         tl.append({"text": str(v), "frames": k, "font": "Noto Serif", "size": 22, "bold": True,
                    "colour": "#3b2416", "align": "centre", "valign": "middle", "width": 54, "height": 54})
     SYM["G1Tile61"] = {"frames": 17, "handCursor": True, "hitArea": [0, 0, 54, 54], "layers": tl}
+    # The carried tile is smaller than a cell and hangs centred on the pointer, so a release
+    # over a cell's middle overlaps that cell alone.
+    ds = 44
+    carried = svg("tile61_carried", ds, ds,
+                  f'<rect x="1" y="1" width="{ds - 2}" height="{ds - 2}" rx="7" fill="{P["cream"]}" stroke="{P["brassDk"]}" stroke-width="2"/>'
+                  f'<rect x="4" y="4" width="{ds - 8}" height="{ds - 8}" rx="5" fill="none" stroke="{P["brass"]}" stroke-width="1.5"/>')
+    dl = [{"svg": carried, "frames": [1, 16], "x": -ds // 2, "y": -ds // 2}]
+    for k, v in enumerate(TILE_VALUES, 1):
+        dl.append({"text": str(v), "frames": k, "font": "Noto Serif", "size": 19, "bold": True,
+                   "colour": "#3b2416", "align": "centre", "valign": "middle",
+                   "x": -ds // 2, "y": -ds // 2, "width": ds, "height": ds})
+    SYM["G1Tile61Carried"] = {"frames": 17, "layers": dl}
     cells = ""
     board = []
     pitch = 58
@@ -395,7 +407,7 @@ def build_grid(layers, add):
     f = FRAME["zoom61"]
     layers.append({"svg": closeup_backdrop("parlour"), "frames": f, "x": 0, "y": 44})
     add("zoom61", {"child": "puzz61", "symbol": "G1GridPuzzle", "frames": f, "x": 0, "y": 44}, "puzz61")
-    add("zoom61", {"child": "z61Dmc", "symbol": "G1Tile61", "frames": f, "x": -150, "y": 200}, "z61Dmc")
+    add("zoom61", {"child": "z61Dmc", "symbol": "G1Tile61Carried", "frames": f, "x": -150, "y": 200}, "z61Dmc")
 
 
 def jigsaw_picture():
@@ -551,7 +563,8 @@ read 3 5 2 1 4.
 - "zoom61": `puzz61` (`G1GridPuzzle`) holds the tray cells `i1`..`i16` (right) and the board
   cells `h1`..`h16` (left, in four quarters with their sums 259, 161, 211, 309 beside them).
   Every cell is `G1Tile61`, 17 frames: frames 1..16 show the tiles' values, frame 17 is empty.
-  The drag image `z61Dmc` (also `G1Tile61`) waits at x -150.
+  The drag image `z61Dmc` (`G1Tile61Carried`, the same 17 frames, 44 units square and centred
+  on its origin, which follows the pointer) waits at x -150.
 - "zoom62": `puzz62` (`G1Jigsaw`) holds the slots `h1`..`h19` (the picture, drawn at 10 %
   opacity, at the left) and the pieces `i1`..`i19` (`G1JigsawPieceN`) at their home places on
   the tray at the right. Piece k is exactly the part of the picture that slot k shows.
