@@ -125,13 +125,13 @@ TEST(SoundLibrary, EverySoundWritesAsAWavThatSdlReadsBackUnchanged) {
     const std::filesystem::path file = dir / (std::string(recipe.name) + ".wav");
     writeWav(pcm, file);
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, kSampleRate);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &buffer, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(format.freq, kSampleRate);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     std::vector<std::int16_t> read(length / 2);
     std::memcpy(read.data(), buffer, read.size() * 2);
     SDL_FreeWAV(buffer);

@@ -278,11 +278,11 @@ def build():
                                '<circle cx="40" cy="40" r="7" fill="#4f86c6" stroke="#fff" stroke-width="1.5"/>'),
                                "frames": f, "x": 590, "y": 380})
     # inspect views
-    card = svg("inspect_card", 560, 380,
+    card = svg("item_view_card", 560, 380,
                f'<rect x="4" y="8" width="552" height="368" rx="20" fill="#000" fill-opacity="0.35"/>'
                f'<rect x="2" y="2" width="552" height="368" rx="20" fill="{P["cream"]}" stroke="{P["brass"]}" stroke-width="5"/>'
                f'<rect x="16" y="16" width="524" height="340" rx="12" fill="none" stroke="{P["woodLt"]}" stroke-width="2"/>')
-    dim = svg("inspect_dim", 720, 436, '<rect width="720" height="436" fill="#1a100a" fill-opacity="0.82"/>')
+    dim = svg("item_view_dim", 720, 436, '<rect width="720" height="436" fill="#1a100a" fill-opacity="0.82"/>')
     views = {1: None, 2: "clues", 3: "in3_mc", 4: "in4_mc", 5: "in5_mc", 6: "in6_mc", 7: "shells"}
     for n in range(1, 17):
         label = f"iner{n}"
