@@ -8,21 +8,24 @@ HandlerKey clickMoveKey(GameContainer& game) {
   return HandlerKey::named(&game.clickMove, "Click_Move");
 }
 
-void fireClickMove(GameContainer& game) {
+// The touched clip is the one that moves: a remembered clip may have left with its scene.
+void fireClickMove(GameContainer& game, Clip& touched) {
   GameContainer::ClickMove& move = game.clickMove;
   game.enablefalse();
   if (!move.sound.empty()) game.playsound(move.sound);
   game.setVar(move.variable, move.valueToWrite);
-  move.clip->off(EventType::Touch, clickMoveKey(game));
-  move.clip->gotoAndPlay(move.label);
+  touched.off(EventType::Touch, clickMoveKey(game));
+  touched.gotoAndPlay(move.label);
 }
 
 }  // namespace
 
 void GameContainer::Click_Movefun(Clip* clip, const std::string& variable, const std::string& label,
                                   const std::string& sound, int base) {
-  clickMove = {clip, variable, base + 1, label, sound};
-  clip->on(EventType::Touch, clickMoveKey(*this), [this](Event&) { fireClickMove(*this); });
+  if (!clip) return;
+  clickMove = {clip->weak_from_this(), variable, base + 1, label, sound};
+  clip->on(EventType::Touch, clickMoveKey(*this),
+           [this](Event& e) { fireClickMove(*this, *e.currentTarget); });
 }
 
 }  // namespace latchkey::engine

@@ -6,7 +6,8 @@ namespace latchkey::engine {
 namespace {
 
 Clip* dialOf(const GameContainer::DialLock& lock, int k) {
-  return lock.lock->child(lock.prefix + std::to_string(k));
+  Clip::Ptr clip = lock.lock.lock();
+  return clip ? clip->child(lock.prefix + std::to_string(k)) : nullptr;
 }
 
 bool showsAnswer(const GameContainer::DialLock& lock) {
@@ -24,9 +25,18 @@ void GameContainer::openLock(Clip* lock, int dials, const std::string& variable,
                              std::vector<int> answers, const std::string& clueVariable,
                              const std::string& label, const std::string& prefix,
                              const std::string& sound, Clip* button, int base) {
+  if (!lock) return;
   lock->stop();
-  dialLock = {lock,         dials, variable, base + 1, std::move(answers),
-              clueVariable, label, prefix,   sound,    button};
+  dialLock = {lock->weak_from_this(),
+              dials,
+              variable,
+              base + 1,
+              std::move(answers),
+              clueVariable,
+              label,
+              prefix,
+              sound,
+              button ? button->weak_from_this() : std::weak_ptr<Clip>{}};
   for (int k = 1; k <= dials; ++k)
     if (Clip* dial = dialOf(dialLock, k)) {
       dial->stop();
@@ -48,7 +58,9 @@ void GameContainer::clk_fun(Event& e) {
 
 void GameContainer::checkfun_open(Event&) {
   // A lock set up without a button has nothing to open with.
-  if (!dialLock.button || dialLock.button->currentFrame() != 1) return;
+  Clip::Ptr button = dialLock.button.lock();
+  Clip::Ptr lock = dialLock.lock.lock();
+  if (!button || !lock || button->currentFrame() != 1) return;
   if (!showsAnswer(dialLock)) return;
   if (!dialLock.clueVariable.empty() && var(dialLock.clueVariable) == 0) return;
 
@@ -58,8 +70,8 @@ void GameContainer::checkfun_open(Event&) {
   if (!dialLock.sound.empty()) playsound(dialLock.sound);
   enablefalse();
   setVar(dialLock.variable, dialLock.valueToWrite);
-  dialLock.button->gotoAndStop(2);
-  dialLock.lock->gotoAndPlay(dialLock.label);
+  button->gotoAndStop(2);
+  lock->gotoAndPlay(dialLock.label);
 }
 
 }  // namespace latchkey::engine

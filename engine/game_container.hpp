@@ -187,8 +187,9 @@ class GameContainer {
   bool stageListenersCleanupRegistered = false;
 
   // ---- puzzle kit ------------------------------------------------------------------------
+  // Clips are held weakly: a scene change may remove them while their set-up is remembered.
   struct DialLock {
-    Clip* lock = nullptr;
+    std::weak_ptr<Clip> lock;
     int dials = 0;
     std::string variable;
     int valueToWrite = 0;
@@ -197,10 +198,10 @@ class GameContainer {
     std::string label;
     std::string prefix;
     std::string sound;
-    Clip* button = nullptr;
+    std::weak_ptr<Clip> button;
   } dialLock;
   struct ClickMove {
-    Clip* clip = nullptr;
+    std::weak_ptr<Clip> clip;
     std::string variable;
     int valueToWrite = 0;
     std::string label;

@@ -48,6 +48,8 @@ void startSoundPanel(GameContainer& game) {
   if (game._soundmc) game._soundmc->removeFromParent();
   game._soundmc = panel;
   game.gameMc->addChild(panel);
+  // The new controller knows nothing of the old one's loop, which would play on beside its own.
+  if (game.soundMc) game.services().sound.stop(game.soundMc->background());
   game.soundMc = std::make_unique<SoundPanelController>();
   game.soundMc->init(std::move(panel), game);
 }

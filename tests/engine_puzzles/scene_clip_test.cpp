@@ -41,6 +41,20 @@ TEST_F(SceneClip, AClickMoveWithoutSoundFiresSilently) {
   EXPECT_EQ(game->var("door6"), 1);
 }
 
+TEST_F(SceneClip, AClickMoveFiresOnTheClipTouchedWhenALaterSetUpsClipHasGone) {
+  game->goToScene("zoom6");
+  // A second set-up on a clip made for the moment, which then leaves the display for good.
+  Clip::Ptr passing = game->services().library.create(door()->symbol()->name, "passing");
+  game->gameMc->addChild(passing);
+  game->Click_Movefun(passing.get(), "door6", "a1", "", game->var("door6"));
+  passing->removeFromParent();
+  passing.reset();
+
+  touch(door());
+  EXPECT_EQ(game->var("door6"), 1);
+  EXPECT_EQ(door()->currentFrame(), *door()->frameOfLabel("a1"));
+}
+
 TEST_F(SceneClip, TakingAnObjectHidesItAndRaisesItsVariableWhenTheItemLands) {
   game->goToScene("zoom6");
   Clip* key = game->find("obj1");

@@ -73,7 +73,7 @@ TEST_F(G1Flow, RoomHidesByLevelsAndItsLockCopyNeverOpens) {
   EXPECT_EQ(game.currentlabel, "main2");
   setDials(g1::ansarrzzm10_mc);
   EXPECT_EQ(game.var("puzzle10"), 0);
-  EXPECT_EQ(game.dialLock.button, nullptr) << "rooms have no lock button";
+  EXPECT_TRUE(game.dialLock.button.expired()) << "rooms have no lock button";
 }
 
 TEST_F(G1Flow, CompletedFinaleWaitsOnFrame3AndOnlyTheCloseUpSendsToTheGrid) {
