@@ -181,6 +181,9 @@ class GameContainer {
   void upFun1(Event& e);
   void inerwindowfun();
   void removel();
+  // The last step of every game: tear play down, unlock input and show "cong" — after a
+  // locked 1000 ms when the game's config says so, else at once.
+  void endOfPlay();
   // The room-only HUD pieces `bar`, `mcNewGameInfo`, `mcNewGameInfotxt`.
   void showRoomPieces(bool show);
   // The stage's release listeners are removed when the game's scope ends; registered once.

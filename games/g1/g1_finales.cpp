@@ -1,14 +1,12 @@
 // The two finales, `zm25_mc` and `zm39_mc`: filled part by part, they wait on frame 3 until
 // their mini-puzzle is solved or skipped, then close. The closing of `zm39_mc` ends play.
 #include "games/g1/g1_game.hpp"
-#include "platform/time/scheduler.hpp"
 
 namespace latchkey::g1 {
 namespace {
 
 constexpr int kWaitingFrame = 3;
 constexpr int kClosingFrom = 4;
-constexpr double kEndOfPlayDelayMs = 1000;
 
 }  // namespace
 
@@ -78,15 +76,6 @@ void G1Game::roomzm39_mc3() {
 void G1Game::stopzm39_mc() {
   if (Clip* clip = find("zm39_mc")) clip->stop();
   endOfPlay();
-}
-
-void G1Game::endOfPlay() {
-  enablefalse();
-  services().scheduler.after(services().scope, kEndOfPlayDelayMs, [this] {
-    removel();
-    enabletrue();
-    goToScene("cong");
-  });
 }
 
 }  // namespace latchkey::g1

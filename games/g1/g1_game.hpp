@@ -184,7 +184,6 @@ class G1Game final : public engine::GameContainer {
                          const std::string& miniPuzzle, const std::string& finale,
                          const std::string& miniScene, const std::string& closeUp);
   void waitInRoom(const std::string& name, const std::string& finale);
-  void endOfPlay();
 
   void armDialLock(const std::string& clip);
   void armClickMove(const std::string& clip);

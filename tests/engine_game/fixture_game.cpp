@@ -205,14 +205,7 @@ void FixtureGame::startzm5_mc3() {
 // End of play: the closed chest is the last step of the game.
 void FixtureGame::stopzm5_mc() {
   find("zm5_mc")->stop();
-  auto finish = [this] {
-    removel();
-    enabletrue();
-    goToScene("cong");
-  };
-  if (!config().endOfPlayWaits) return finish();
-  enablefalse();
-  services().scheduler.after(services().scope, 1000, finish);
+  endOfPlay();
 }
 
 void FixtureGame::startin1_mc() {
