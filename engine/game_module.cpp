@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/engine_art_check.hpp"
 #include "engine/game_links.hpp"
 #include "engine/sound_panel_controller.hpp"
 #include "platform/ads/ad_providers.hpp"
@@ -18,11 +19,17 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
       adArt_(services.adsEnabled
                  ? std::make_shared<const HouseAdArt>(HouseAdArt::libraryIn(context.dataDir))
                  : nullptr) {
+  checkEngineArt(*library_);
   AdContext ads{context.scheduler, context.browser, adArt_, readAdSettings(settings_)};
   bool adsEnabled = services.adsEnabled;
-  EngineServices engine{context.stage,  context.scheduler, context.scope,
-                        services.sound, context.browser,   *library_,
-                        settings_,      services.savesDir,
+  EngineServices engine{context.stage,
+                        context.scheduler,
+                        context.scope,
+                        services.sound,
+                        context.browser,
+                        *library_,
+                        settings_,
+                        services.savesDir,
                         [ads, adsEnabled](Clip::Ptr root, PortalAds::Listener listener) {
                           return makePortalAds(adsEnabled, ads, std::move(root),
                                                std::move(listener));
