@@ -5,42 +5,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "games/g1/g1_art_names.hpp"
 #include "games/g1/g1_tables.hpp"
 #include "platform/art/library.hpp"
+#include "tests/g1/art_paths.hpp"
+#include "tests/g1/g1_real_art.hpp"
 
 namespace latchkey::g1 {
 namespace {
 
-const std::filesystem::path kLibrary =
-    std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games/g1/art/library.json";
-
-// The child of that name on any frame of the clip, which is left showing that frame.
-Clip* childOnAnyFrame(Clip& clip, const std::string& name) {
-  if (Clip* c = clip.child(name)) return c;
-  for (int f = 1; f <= clip.totalFrames(); ++f) {
-    clip.gotoAndStop(f);
-    if (Clip* c = clip.child(name)) return c;
-  }
-  return nullptr;
-}
-
-// Follows the dotted path from the scene shown, through any frame of each clip on the way.
-Clip* reach(Clip& gameMc, const std::string& path) {
-  Clip* at = &gameMc;
-  std::stringstream parts(path);
-  for (std::string name; at && std::getline(parts, name, '.');) at = childOnAnyFrame(*at, name);
-  return at;
-}
+using latchkey::testing::reach;
 
 class G1Art : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kLibrary)) GTEST_SKIP() << "no G1 art yet at " << kLibrary;
-    library = Library::load(kLibrary);
-    gameMc = library->create("gameMc", "gameMc");
+    gameMc = latchkey::testing::g1RealLibrary().create("gameMc", "gameMc");
     ASSERT_TRUE(gameMc);
   }
   Clip* onScene(const std::string& scene, const std::string& path) {
@@ -48,7 +28,6 @@ class G1Art : public ::testing::Test {
     return reach(*gameMc, path);
   }
 
-  std::unique_ptr<const Library> library;
   Clip::Ptr gameMc;
 };
 

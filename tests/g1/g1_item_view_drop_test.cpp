@@ -26,8 +26,8 @@ std::vector<ViewDrop> viewDrops() {
   std::vector<ViewDrop> drops;
   for (const engine::DropRule& rule : g1::g1DropRules())
     if (rule.scene.rfind("iner", 0) == 0)
-      drops.push_back({rule.scene, opener.at(rule.scene), std::stoi(rule.items.at(0).substr(1)),
-                       rule.target});
+      drops.push_back(
+          {rule.scene, opener.at(rule.scene), std::stoi(rule.items.at(0).substr(1)), rule.target});
   return drops;
 }
 
@@ -86,8 +86,8 @@ TEST(G1InspectDrop, ItemDroppedOnTheViewsClipOpensItWhileTheInspectedItemWaitsHi
 TEST(G1InspectDrop, TheSameItemsDroppedAnywhereElseOnlyGoBack) {
   struct Case {
     std::string what;
-    int opener;          // item pressed to open a view first, or 0 to stay in the scene
-    std::string scene;   // scene shown when no view is opened
+    int opener;         // item pressed to open a view first, or 0 to stay in the scene
+    std::string scene;  // scene shown when no view is opened
     int dropped;
     std::string target;  // where it is let go ("" for the middle of the play area)
   };

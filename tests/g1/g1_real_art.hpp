@@ -18,7 +18,8 @@
 
 namespace latchkey::testing {
 
-inline const std::filesystem::path kG1Folder = std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games/g1";
+inline const std::filesystem::path kG1Folder =
+    std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games/g1";
 
 inline const Library& g1RealLibrary() {
   static const std::unique_ptr<const Library> library =

@@ -5,11 +5,11 @@
 
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "games/g1/g1_art_names.hpp"
+#include "tests/g1/art_paths.hpp"
 #include "tests/g1/g1_real_art.hpp"
 
 namespace latchkey::testing {
@@ -36,23 +36,6 @@ void collectSceneClips(Clip& clip, std::vector<Clip::Ptr>& out) {
     if (std::regex_match(child->name(), sceneClip)) out.push_back(child);
     collectSceneClips(*child, out);
   }
-}
-
-// The child of that name on any frame of the clip, which is left showing that frame.
-Clip* childOnAnyFrame(Clip& clip, const std::string& name) {
-  if (Clip* c = clip.child(name)) return c;
-  for (int f = 1; f <= clip.totalFrames(); ++f) {
-    clip.gotoAndStop(f);
-    if (Clip* c = clip.child(name)) return c;
-  }
-  return nullptr;
-}
-
-Clip* reach(Clip& gameMc, const std::string& path) {
-  Clip* at = &gameMc;
-  std::stringstream parts(path);
-  for (std::string name; at && std::getline(parts, name, '.');) at = childOnAnyFrame(*at, name);
-  return at;
 }
 
 TEST(G1SceneEntry, EveryBoundSceneShowsItsClipsEndsAndHoldsTheNamesTheCodeUses) {

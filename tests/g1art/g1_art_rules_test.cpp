@@ -14,12 +14,10 @@
 #include "platform/art/library.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/time/scheduler.hpp"
+#include "tests/g1art/g1_library.hpp"
 
 namespace latchkey::testing {
 namespace {
-
-const std::filesystem::path kLibrary =
-    std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games/g1/art/library.json";
 
 constexpr double kFramesPerSecond = 24;
 
@@ -55,12 +53,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // overlay in its holder, and the like-page card dismissed.
 class G1ArtRules : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { library_ = Library::load(kLibrary).release(); }
-  static void TearDownTestSuite() {
-    delete library_;
-    library_ = nullptr;
-  }
-  static const Library& library() { return *library_; }
+  static const Library& library() { return g1Library(); }
 
   void SetUp() override {
     gameMc = library().create("gameMc", "gameMc");
@@ -109,9 +102,7 @@ class G1ArtRules : public ::testing::Test {
   Scheduler scheduler{static_cast<int>(kFramesPerSecond)};
   Stage stage{scheduler};
   Clip::Ptr gameMc, hud, zoomOverlay;
-  static const Library* library_;
 };
-const Library* G1ArtRules::library_ = nullptr;
 
 TEST_F(G1ArtRules, EveryHotspotTakesATouchAtItsCentre) {
   std::vector<std::string> offenders;

@@ -15,12 +15,12 @@
 
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
+#include "tests/g1art/g1_library.hpp"
 
 namespace latchkey::testing {
 namespace {
 
 const std::filesystem::path kSource(LATCHKEY_SOURCE_DIR);
-const std::filesystem::path kLibrary = kSource / "games/g1/art/library.json";
 const std::filesystem::path kDoc = kSource / "docs/g1-art.md";
 
 std::vector<std::string> g1Labels() {
@@ -56,12 +56,7 @@ std::map<std::string, std::vector<std::string>> docSceneMap() {
 
 class G1Art : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { library_ = Library::load(kLibrary).release(); }
-  static void TearDownTestSuite() {
-    delete library_;
-    library_ = nullptr;
-  }
-  static const Library& library() { return *library_; }
+  static const Library& library() { return g1Library(); }
   void SetUp() override {
     gameMc = library().create("gameMc", "gameMc");
     ASSERT_NE(gameMc, nullptr);
@@ -72,13 +67,11 @@ class G1Art : public ::testing::Test {
   }
 
   Clip::Ptr gameMc;
-  static const Library* library_;
 };
-const Library* G1Art::library_ = nullptr;
 
 TEST(G1ArtLoading, LoadsWithTheEngineArt) {
   std::unique_ptr<const Library> lib;
-  ASSERT_NO_THROW(lib = Library::load(kLibrary));
+  ASSERT_NO_THROW(lib = Library::load(kG1Library));
   EXPECT_NE(lib->symbol("fGamePlayUI"), nullptr);
   ASSERT_NE(lib->translations(), nullptr);
 }
@@ -128,8 +121,10 @@ TEST_F(G1Art, RoomsHoldAHotspotForEachCloseUpOfTheirs) {
 
 TEST_F(G1Art, RoomsLinkEveryRoom) {
   const std::map<std::string, std::vector<std::string>> links = {
-      {"main1", {"main2", "main4", "main5"}}, {"main2", {"main1", "main3"}},
-      {"main3", {"main2", "main4"}},          {"main4", {"main3", "dmain3", "main1"}},
+      {"main1", {"main2", "main4", "main5"}},
+      {"main2", {"main1", "main3"}},
+      {"main3", {"main2", "main4"}},
+      {"main4", {"main3", "dmain3", "main1"}},
       {"main5", {"bmain1"}}};
   for (const auto& [room, names] : links)
     for (const auto& name : names) EXPECT_NE(at(room, name), nullptr) << room << " " << name;
@@ -138,13 +133,15 @@ TEST_F(G1Art, RoomsLinkEveryRoom) {
 
 TEST_F(G1Art, RoomsShowCopiesOfTheirCloseUpsSceneClipsAndObjects) {
   const std::map<std::string, std::vector<std::string>> copies = {
-      {"main1", {"zm9_mc", "zm16_mc", "zm18_mc", "zm20_mc", "zm21_mc", "obj1", "obj18", "obj36",
-                 "obj34", "obj5", "obj31"}},
-      {"main2", {"zm3_mc", "zm10_mc", "zm14_mc", "zm25_mc", "zm27_mc", "obj13", "obj6", "obj16",
-                 "obj21"}},
+      {"main1",
+       {"zm9_mc", "zm16_mc", "zm18_mc", "zm20_mc", "zm21_mc", "obj1", "obj18", "obj36", "obj34",
+        "obj5", "obj31"}},
+      {"main2",
+       {"zm3_mc", "zm10_mc", "zm14_mc", "zm25_mc", "zm27_mc", "obj13", "obj6", "obj16", "obj21"}},
       {"main3", {"zm4_mc", "zm11_mc", "zm34_mc", "zm36_mc", "obj7", "obj22", "obj27"}},
-      {"main4", {"zm2_mc", "zm12_mc", "zm29_mc", "zm39_mc", "obj25", "obj30", "obj37", "obj23",
-                 "obj32", "obj8"}}};
+      {"main4",
+       {"zm2_mc", "zm12_mc", "zm29_mc", "zm39_mc", "obj25", "obj30", "obj37", "obj23", "obj32",
+        "obj8"}}};
   for (const auto& [room, names] : copies)
     for (const auto& name : names) {
       Clip* copy = at(room, name);
@@ -169,20 +166,24 @@ void expectObjectOnLastFrame(Clip* clip, const std::string& obj, const std::stri
 
 TEST_F(G1Art, SceneClipsHoldTheirObjectsOnTheLastFrame) {
   const std::vector<std::tuple<std::string, std::string, std::string>> rows = {
-      {"zoom2", "zm2_mc", "obj2"},    {"zoom3", "zm3_mc", "obj3"},    {"zoom4", "zm4_mc", "obj4"},
-      {"zoom9", "zm9_mc", "obj9"},    {"zoom10", "zm10_mc", "obj10"}, {"zoom11", "zm11_mc", "obj11"},
-      {"zoom12", "zm12_mc", "obj12"}, {"zoom14", "zm14_mc", "obj14"}, {"zoom16", "zm16_mc", "obj15"},
-      {"zoom18", "zm18_mc", "obj17"}, {"zoom20", "zm20_mc", "obj19"}, {"zoom21", "zm21_mc", "obj20"},
-      {"zoom25", "zm25_mc", "obj24"}, {"zoom27", "zm27_mc", "obj26"}, {"zoom29", "zm29_mc", "obj28"},
-      {"zoom34", "zm34_mc", "obj33"}, {"zoom36", "zm36_mc", "obj35"}, {"iner3", "in3_mc", "obj38"},
+      {"zoom2", "zm2_mc", "obj2"},    {"zoom3", "zm3_mc", "obj3"},
+      {"zoom4", "zm4_mc", "obj4"},    {"zoom9", "zm9_mc", "obj9"},
+      {"zoom10", "zm10_mc", "obj10"}, {"zoom11", "zm11_mc", "obj11"},
+      {"zoom12", "zm12_mc", "obj12"}, {"zoom14", "zm14_mc", "obj14"},
+      {"zoom16", "zm16_mc", "obj15"}, {"zoom18", "zm18_mc", "obj17"},
+      {"zoom20", "zm20_mc", "obj19"}, {"zoom21", "zm21_mc", "obj20"},
+      {"zoom25", "zm25_mc", "obj24"}, {"zoom27", "zm27_mc", "obj26"},
+      {"zoom29", "zm29_mc", "obj28"}, {"zoom34", "zm34_mc", "obj33"},
+      {"zoom36", "zm36_mc", "obj35"}, {"iner3", "in3_mc", "obj38"},
       {"iner4", "in4_mc", "obj39"}};
   for (const auto& [scene, clip, obj] : rows) expectObjectOnLastFrame(at(scene, clip), obj, scene);
 }
 
 TEST_F(G1Art, FreeObjectsLieInTheirCloseUps) {
-  const std::map<int, int> objectOfZoom = {
-      {1, 1},   {5, 5},   {6, 6},   {7, 7},   {8, 8},   {13, 13}, {17, 16}, {19, 18}, {22, 21}, {23, 22},
-      {24, 23}, {26, 25}, {28, 27}, {31, 30}, {32, 31}, {33, 32}, {35, 34}, {37, 36}, {38, 37}};
+  const std::map<int, int> objectOfZoom = {{1, 1},   {5, 5},   {6, 6},   {7, 7},   {8, 8},
+                                           {13, 13}, {17, 16}, {19, 18}, {22, 21}, {23, 22},
+                                           {24, 23}, {26, 25}, {28, 27}, {31, 30}, {32, 31},
+                                           {33, 32}, {35, 34}, {37, 36}, {38, 37}};
   for (const auto& [zoom, item] : objectOfZoom) {
     Clip* o = at("zoom" + std::to_string(zoom), "obj" + std::to_string(item));
     ASSERT_NE(o, nullptr) << "zoom" << zoom;
@@ -246,12 +247,16 @@ TEST_F(G1Art, ClickPuzzlesHaveTheirButtonsAnimationAndMeter) {
 }
 
 TEST_F(G1Art, PartDropTargetsHaveOnePartPerItemAndWaitOnFrame3) {
-  for (const auto& [scene, clip, parts] : std::vector<std::tuple<std::string, std::string, int>>{
-           {"zoom12", "zm12_mc", 3}, {"zoom21", "zm21_mc", 3}, {"zoom25", "zm25_mc", 4},
-           {"zoom36", "zm36_mc", 3}, {"zoom39", "zm39_mc", 3}}) {
+  for (const auto& [scene, clip, parts] :
+       std::vector<std::tuple<std::string, std::string, int>>{{"zoom12", "zm12_mc", 3},
+                                                              {"zoom21", "zm21_mc", 3},
+                                                              {"zoom25", "zm25_mc", 4},
+                                                              {"zoom36", "zm36_mc", 3},
+                                                              {"zoom39", "zm39_mc", 3}}) {
     Clip* c = at(scene, clip);
     ASSERT_NE(c, nullptr);
-    for (int i = 1; i <= parts; ++i) EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << i;
+    for (int i = 1; i <= parts; ++i)
+      EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << i;
     EXPECT_EQ(c->find("i" + std::to_string(parts + 1)), nullptr) << clip;
   }
   for (const std::string clip : {"zm25_mc", "zm39_mc"}) {
@@ -324,7 +329,8 @@ TEST_F(G1Art, PlayPiecesStayTheSameInstancesThroughPlay) {
     Clip* first = at("game", piece);
     ASSERT_NE(first, nullptr) << piece;
     for (const auto& label : labels) {
-      if (label == "add" || label == "start" || label == "inst" || label == "game" || label == "cong")
+      if (label == "add" || label == "start" || label == "inst" || label == "game" ||
+          label == "cong")
         continue;
       EXPECT_EQ(at(label, piece), first) << piece << " on " << label;
     }
