@@ -422,7 +422,7 @@ def natural_size(symbol):
     s = SYM[symbol]
     l0 = s["layers"][0]
     import re, os
-    from art_common import OUT
+    from art_common import OUT  # set by the generator before anything is drawn
     head = open(os.path.join(OUT, l0["svg"])).read(300)
     w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
     return float(l0.get("width", w)), float(l0.get("height", h))

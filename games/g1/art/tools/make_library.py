@@ -6,8 +6,13 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_common import OUT, P, svg, box, text  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "gameart"))
+import art_common  # noqa: E402
+art_common.set_output(os.path.join(HERE, ".."))
+from art_common import P, svg, box, text  # noqa: E402
+OUT = art_common.OUT
 import clips  # noqa: E402
 import decor  # noqa: E402
 import icons  # noqa: E402

@@ -1,7 +1,8 @@
-"""Shared helpers for writing G1's SVG drawings and library layers."""
+"""Shared helpers for writing a game's SVG drawings and library layers. A game's generator
+calls set_output() with its art folder before it draws anything."""
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = None
 SVG_DIR = "svg"
 
 # Palette: warm brass and wood, soft garden greens.
@@ -15,6 +16,12 @@ P = {
 }
 
 written = set()
+
+
+def set_output(art_dir):
+    """Drawings go to art_dir/svg/ from now on."""
+    global OUT
+    OUT = art_dir
 
 
 def svg(name, w, h, body, view=None):

@@ -1,4 +1,4 @@
-"""The engine's shared pieces that G1's timeline places on its frames (positions after the
+"""The engine's shared pieces that a game's timeline places on its frames (positions after the
 engine's own layout: HUD strip on top, bar column at the right, small HUD buttons at the
 bottom left)."""
 ENGINE_HAS = set()
