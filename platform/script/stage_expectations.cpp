@@ -1,4 +1,4 @@
-// expect frame, visible, hidden and text: what a player would see of one clip.
+// expect frame, visible, hidden, absent and text: what a player would see of one clip.
 #include "platform/script/builtin_commands.hpp"
 #include "platform/script/script_numbers.hpp"
 #include "platform/script/script_runner.hpp"
@@ -48,6 +48,16 @@ void expectHidden(const ScriptRunner& runner, const std::string& path) {
   if (runner.resolve(path).visibleInTree()) throw ScriptFailure(path + " is visible");
 }
 
+// A path that leads nowhere: a clip that is gone, or an item no longer in the bar.
+void expectAbsent(const ScriptRunner& runner, const std::string& path) {
+  try {
+    runner.resolve(path);
+  } catch (const ScriptFailure&) {
+    return;
+  }
+  throw ScriptFailure(path + " is there");
+}
+
 void expectText(const ScriptRunner& runner, const std::string& path, const std::string& want) {
   const Clip& clip = runner.resolve(path);
   if (!clip.isText()) throw ScriptFailure(path + " is not a text field");
@@ -66,6 +76,8 @@ void addStageExpectations(ScriptRunner& runner) {
                                 }});
   r->addExpectation(
       "hidden", {"expect hidden PATH", {1}, [r](const ScriptArgs& a) { expectHidden(*r, a[0]); }});
+  r->addExpectation(
+      "absent", {"expect absent PATH", {1}, [r](const ScriptArgs& a) { expectAbsent(*r, a[0]); }});
   r->addExpectation("text", {"expect text PATH \"TEXT\"", {2}, [r](const ScriptArgs& a) {
                                expectText(*r, a[0], a[1]);
                              }});

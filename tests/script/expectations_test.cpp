@@ -42,6 +42,14 @@ TEST_F(Expectations, HiddenStillNeedsTheClipToExist) {
             "walk.txt:1: expect hidden safe: no clip at safe: \"room\" has no child \"safe\"");
 }
 
+TEST_F(Expectations, AbsentHoldsOnlyWhereThePathLeadsNowhere) {
+  EXPECT_EQ(failureOf("expect absent safe"), "");
+  EXPECT_EQ(failureOf("expect absent room.safe.dial"), "");
+  at("key").setVisible(false);
+  EXPECT_EQ(failureOf("expect absent key"), "walk.txt:1: expect absent key: key is there")
+      << "a hidden clip is still there";
+}
+
 TEST_F(Expectations, TextComparesTheWholeTextOfATextField) {
   EXPECT_EQ(failureOf("expect text caption \"A cold room\""), "");
   EXPECT_EQ(failureOf("expect text caption \"A cold\""),
@@ -52,12 +60,13 @@ TEST_F(Expectations, TextComparesTheWholeTextOfATextField) {
 
 TEST_F(Expectations, UnknownKindsAndWrongArgumentsSayHowToWriteThem) {
   EXPECT_EQ(failureOf("expect colour door red"),
-            "walk.txt:1: expect colour door red: unknown expectation \"colour\" (known: frame, "
-            "hidden, text, visible)");
+            "walk.txt:1: expect colour door red: unknown expectation \"colour\" (known: absent, "
+            "frame, hidden, text, visible)");
   EXPECT_EQ(failureOf("expect frame door"),
             "walk.txt:1: expect frame door: usage: expect frame PATH N|LABEL");
   EXPECT_EQ(failureOf("expect"),
-            "walk.txt:1: expect: usage: expect KIND ... (kinds: frame, hidden, text, visible)");
+            "walk.txt:1: expect: usage: expect KIND ... (kinds: absent, frame, hidden, text, "
+            "visible)");
 }
 
 }  // namespace
