@@ -25,10 +25,6 @@ int main(int argc, char** argv) {
   ModuleRegistry modules;
   App app(stage, scheduler, options, assetsDir(), modules);
   registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
-  if (!options.game.empty() && !modules.find(options.game)) {
-    std::cerr << "latchkey: " << options.game << " is not part of this build yet\n";
-    return 2;
-  }
   try {
     app.start();
   } catch (const std::exception& e) {

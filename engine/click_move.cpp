@@ -9,8 +9,9 @@ HandlerKey clickMoveKey(GameContainer& game) {
 }
 
 // The touched clip is the one that moves: a remembered clip may have left with its scene.
-void fireClickMove(GameContainer& game, Clip& touched) {
-  GameContainer::ClickMove& move = game.clickMove;
+// `move` is the clip's own set-up, so that of two clips armed at once (a room showing two
+// close-ups' clips) each raises its own variable.
+void fireClickMove(GameContainer& game, const GameContainer::ClickMove& move, Clip& touched) {
   game.enablefalse();
   if (!move.sound.empty()) game.playsound(move.sound);
   game.setVar(move.variable, move.valueToWrite);
@@ -25,7 +26,7 @@ void GameContainer::Click_Movefun(Clip* clip, const std::string& variable, const
   if (!clip) return;
   clickMove = {clip->weak_from_this(), variable, base + 1, label, sound};
   clip->on(EventType::Touch, clickMoveKey(*this),
-           [this](Event& e) { fireClickMove(*this, *e.currentTarget); });
+           [this, move = clickMove](Event& e) { fireClickMove(*this, move, *e.currentTarget); });
 }
 
 }  // namespace latchkey::engine

@@ -8,10 +8,12 @@ HandlerKey channelKey(GameContainer& game, int channel) {
   return HandlerKey::named(&game.takeObject[channel], "object_taken");
 }
 
-void takeObject(GameContainer& game, int channel, Event& e) {
+// `taken` is what the object was offered with: a later set-up of the channel for another
+// object (a room shows several close-ups' clips at once) does not change what this one gives.
+void takeObject(GameContainer& game, int channel, const GameContainer::TakeObject& taken,
+                Event& e) {
   // A full bar takes nothing: the object stays where it is, still offered.
   if (game.checkEmpyplace() == 0) return;
-  const GameContainer::TakeObject& taken = game.takeObject[channel];
   // The touched clip rather than the remembered one: a channel set up again elsewhere
   // may remember a clip whose scene has gone.
   Clip* object = e.currentTarget;
@@ -23,9 +25,10 @@ void takeObject(GameContainer& game, int channel, Event& e) {
 
 void offer(GameContainer& game, int channel, Clip* object, int frame, const std::string& variable,
            int base) {
-  game.takeObject.at(channel) = {object, frame, variable, base};
+  GameContainer::TakeObject& taken = game.takeObject.at(channel);
+  taken = {object, frame, variable, base};
   object->on(EventType::Touch, channelKey(game, channel),
-             [&game, channel](Event& e) { takeObject(game, channel, e); });
+             [&game, channel, taken](Event& e) { takeObject(game, channel, taken, e); });
 }
 
 }  // namespace

@@ -2,17 +2,13 @@
 // art can be checked against the code. The names come from the tables the code itself reads.
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "engine/art_names.hpp"
 
 namespace latchkey::g1 {
 
-struct ArtName {
-  std::string scene;  // the scene label of gameMc
-  std::string path;   // a dotted instance path from gameMc on that scene ("" for the scene)
-  std::string label;  // a frame label the clip at `path` must carry ("" for none)
-  friend bool operator==(const ArtName&, const ArtName&) = default;
-};
+using ArtName = engine::ArtName;
 
 const std::vector<ArtName>& g1ArtNames();
 

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "engine/game_container.hpp"
+#include "engine/scene_tables.hpp"
 
 namespace latchkey::g1 {
-
-struct ClickPuzzle;
-struct Room;
 
 class G1Game final : public engine::GameContainer {
  public:
@@ -164,33 +162,15 @@ class G1Game final : public engine::GameContainer {
   void resetBoard62() override;
 
  private:
-  using Action = void (G1Game::*)();
-
-  void enterRoom(const Room& room);
+  void enterRoom(const engine::Room& room);
   void pickup(int item);
   void meterShowsSolved(const std::string& variable);
-  void showCollection(const std::string& view);
 
-  void bindClip(const std::string& name, Action start, Action end, Action frame3 = nullptr);
   void bindSceneClip(const std::string& name);
   void bindRoomCopy(const std::string& name);
-  // Stops the clip on frame 1 and shows it finished once `variable` is 1 or more; true when
-  // the start action has nothing left to set up.
-  bool finishedOnStart(const std::string& name, const std::string& variable);
-  void finishClip(const std::string& name);
   void removeItems(const std::vector<int>& frames);
-  void showPlacedParts(const std::string& target);
-  void waitForMiniPuzzle(const std::string& name, const std::string& completion,
-                         const std::string& miniPuzzle, const std::string& finale,
-                         const std::string& miniScene, const std::string& closeUp);
-  void waitInRoom(const std::string& name, const std::string& finale);
-
   void armDialLock(const std::string& clip);
   void armClickMove(const std::string& clip);
-
-  void startClickPuzzle(const ClickPuzzle& puzzle);
-  void pressClickPuzzle(const ClickPuzzle& puzzle, Event& e);
-  void checkClickPuzzle(const ClickPuzzle& puzzle);
 };
 
 }  // namespace latchkey::g1

@@ -1,7 +1,5 @@
 // The inspect views opened by pressing an item in the bar. They neither record the scene nor
 // change the back target: play resumes where the view was opened from.
-#include <algorithm>
-
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 
@@ -19,26 +17,13 @@ const std::vector<CollectionView>& g1CollectionViews() {
   return views;
 }
 
-void G1Game::showCollection(const std::string& view) {
-  const auto& views = g1CollectionViews();
-  auto it = std::find_if(views.begin(), views.end(),
-                         [&](const CollectionView& v) { return v.view == view; });
-  if (it == views.end()) return;
-  auto taken = [this](const std::pair<std::string, int>& part) {
-    return var(part.first) >= part.second;
-  };
-  if (std::all_of(it->parts.begin(), it->parts.end(), taken)) setVar(it->seenVariable, 1);
-  for (std::size_t k = 0; k < it->parts.size(); ++k)
-    if (Clip* part = find("i" + std::to_string(k + 1))) part->setVisible(taken(it->parts[k]));
-}
-
 void G1Game::iner1Handler() {
   // Looking at the basket is what makes the buttons of `zm4_mc` work.
   setVar("puzzle49", 1);
 }
 
 void G1Game::iner2Handler() {
-  showCollection("iner2");
+  engine::showCollection(*this, g1CollectionViews(), "iner2");
 }
 
 void G1Game::iner3Handler() {
@@ -58,7 +43,7 @@ void G1Game::iner6Handler() {
 }
 
 void G1Game::iner7Handler() {
-  showCollection("iner7");
+  engine::showCollection(*this, g1CollectionViews(), "iner7");
 }
 
 }  // namespace latchkey::g1

@@ -1,7 +1,5 @@
 // Where each item is picked up. Every pickup goes through take-object channel 1, with
 // `puzzle` K as its variable; objects inside scene clips are offered by the clip's end action.
-#include <algorithm>
-
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 
@@ -24,13 +22,7 @@ const std::vector<Pickup>& g1Pickups() {
 }
 
 void G1Game::pickup(int item) {
-  const auto& pickups = g1Pickups();
-  auto it = std::find_if(pickups.begin(), pickups.end(),
-                         [item](const Pickup& p) { return p.item == item; });
-  if (it == pickups.end()) return;
-  std::string object = "obj" + std::to_string(item);
-  Clip* clip = find(it->holder.empty() ? object : it->holder + "." + object);
-  offerObject(1, clip, item, "puzzle" + std::to_string(item), it->takenLevel);
+  engine::offerPickup(*this, g1Pickups(), item);
 }
 
 }  // namespace latchkey::g1

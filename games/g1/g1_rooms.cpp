@@ -72,10 +72,7 @@ const std::vector<Room>& g1Rooms() {
 }
 
 void G1Game::enterRoom(const Room& room) {
-  for (const HideRule& rule : room.hides)
-    if (var(rule.variable) >= rule.level)
-      for (const std::string& name : rule.hidden)
-        if (Clip* clip = find(name)) clip->setVisible(false);
+  engine::applyHideRules(*this, room.hides);
   for (const std::string& clip : room.sceneClips) bindRoomCopy(clip);
 }
 

@@ -1,7 +1,5 @@
 // Every scene G1 binds, with the room each close-up returns to, and the handlers bound to
 // them. A close-up whose handler is absent only records itself.
-#include <optional>
-
 #include "games/g1/g1_config.hpp"
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
@@ -9,26 +7,19 @@
 namespace latchkey::g1 {
 namespace {
 
+using engine::closeUpsOf;
 using Kind = SceneEntry::Kind;
 
-std::vector<SceneEntry> closeUps(const std::string& room, std::vector<int> numbers) {
-  std::vector<SceneEntry> scenes;
-  for (int n : numbers) scenes.push_back({"zoom" + std::to_string(n), Kind::CloseUp, room});
-  return scenes;
-}
-
 std::vector<SceneEntry> buildScenes() {
-  std::vector<SceneEntry> scenes;
-  for (int n = 1; n <= 5; ++n) scenes.push_back({"main" + std::to_string(n), Kind::Room, ""});
+  std::vector<SceneEntry> scenes = engine::scenesOf("main", 1, 5, Kind::Room);
   auto add = [&](std::vector<SceneEntry> more) {
     scenes.insert(scenes.end(), more.begin(), more.end());
   };
-  add(closeUps("main1", {1, 5, 9, 16, 18, 19, 20, 21, 32, 35, 37, 30, 40, 41, 45}));
-  add(closeUps("main2", {3, 6, 10, 13, 14, 17, 22, 25, 27, 46}));
-  add(closeUps("main3", {4, 7, 11, 23, 28, 34, 36, 42, 44}));
-  add(closeUps("main4", {2, 8, 12, 15, 24, 26, 29, 31, 33, 38, 39, 43, 47, 48}));
-  for (int n = 1; n <= 7; ++n)
-    scenes.push_back({"iner" + std::to_string(n), Kind::InspectView, ""});
+  add(closeUpsOf("main1", {1, 5, 9, 16, 18, 19, 20, 21, 32, 35, 37, 30, 40, 41, 45}));
+  add(closeUpsOf("main2", {3, 6, 10, 13, 14, 17, 22, 25, 27, 46}));
+  add(closeUpsOf("main3", {4, 7, 11, 23, 28, 34, 36, 42, 44}));
+  add(closeUpsOf("main4", {2, 8, 12, 15, 24, 26, 29, 31, 33, 38, 39, 43, 47, 48}));
+  add(engine::scenesOf("iner", 1, 7, Kind::InspectView));
   return scenes;
 }
 
@@ -72,20 +63,7 @@ const std::vector<SceneEntry>& g1Scenes() {
 G1Game::G1Game(engine::EngineServices services) : GameContainer(std::move(services), g1Config()) {}
 
 std::map<std::string, G1Game::SceneHandler> G1Game::contentHandlers() {
-  std::map<std::string, SceneHandler> handlers;
-  for (const SceneEntry& scene : g1Scenes()) {
-    auto it = kHandlers.find(scene.label);
-    Handler content = it == kHandlers.end() ? nullptr : it->second;
-    std::optional<std::string> room;
-    if (scene.kind == Kind::CloseUp) room = scene.room;
-    bool records = scene.kind != Kind::InspectView;
-    handlers[scene.label] = [this, room, records, content] {
-      // Inspect views keep the scene they were opened from as the resume point.
-      if (records) recordScene(room);
-      if (content) (this->*content)();
-    };
-  }
-  return handlers;
+  return engine::sceneHandlers(*this, g1Scenes(), kHandlers);
 }
 
 }  // namespace latchkey::g1

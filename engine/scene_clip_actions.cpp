@@ -1,0 +1,37 @@
+#include "engine/scene_clip_actions.hpp"
+
+namespace latchkey::engine {
+
+void bindClipFrames(GameContainer& game, const std::string& name, std::function<void()> start,
+                    std::function<void()> end, int waitFrame, std::function<void()> wait) {
+  Clip* clip = game.find(name);
+  if (!clip) return;
+  if (start) clip->setFrameAction(1, std::move(start));
+  if (wait && waitFrame > 0) clip->setFrameAction(waitFrame, std::move(wait));
+  if (end) clip->setFrameAction(clip->totalFrames(), std::move(end));
+}
+
+bool finishedOnStart(GameContainer& game, const std::string& name, const std::string& variable) {
+  Clip* clip = game.find(name);
+  if (!clip) return true;
+  clip->stop();
+  if (game.var(variable) < 1) return false;
+  clip->gotoAndStop(clip->totalFrames());
+  return true;
+}
+
+void finishClip(GameContainer& game, const std::string& name) {
+  if (Clip* clip = game.find(name)) clip->stop();
+  game.enabletrue();
+}
+
+void showPlacedParts(GameContainer& game, const std::string& target) {
+  Clip* clip = game.find(target);
+  if (!clip) return;
+  for (const DropRule& rule : game.config().dropRules)
+    if (rule.shape == DropRule::Shape::Part && rule.target == target)
+      if (Clip* part = clip->child(rule.parts.front()))
+        part->setVisible(game.var(rule.hitFlags.front()) >= 1);
+}
+
+}  // namespace latchkey::engine

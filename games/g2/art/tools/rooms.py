@@ -1,0 +1,93 @@
+"""G2's four rooms: what stands where, in stage units.
+
+Each spot is a close-up's hotspot: its label, its rectangle and what it shows there, which is
+also what its close-up shows:
+  ("obj", K, stand)  item K lying free on a piece of furniture
+  ("clip", name)     a scene clip (the room shows a copy under the same name)
+  ("clue", name)     a clue picture (clues.CLUES)
+  ("decor", name)    furniture only (a plain close-up)
+Arrows: (target room, direction, x, y). Turning right leads to the next room of the ring
+main1, main2, main3, main4; turning left to the previous one."""
+
+ROOMS = {
+    "main1": {"title": "Workbench vault", "theme": "workbench",
+              "decor": [("workbench", 40, 276, 460, 150)],
+              "spots": [
+                  ("zoom29", (74, 70, 150, 119), ("clip", "zm29_mc")),
+                  ("zoom28", (236, 76, 96, 67), ("clue", "counts")),
+                  ("zoom3", (344, 92, 96, 40), ("clue", "order")),
+                  ("zoom37", (452, 66, 76, 76), ("decor", "wall_clock")),
+                  ("zoom41", (540, 70, 86, 80), ("decor", "blueprint")),
+                  ("zoom40", (640, 58, 56, 100), ("decor", "hanging_lamp")),
+                  ("zoom38", (236, 158, 100, 72), ("decor", "tool_rack")),
+                  ("zoom45", (348, 150, 110, 80), ("decor", "shelf_jars")),
+                  ("zoom8", (72, 234, 150, 98), ("clip", "zm8_mc")),
+                  ("zoom6", (234, 262, 124, 72), ("clip", "zm6_mc")),
+                  ("zoom18", (370, 262, 124, 72), ("clip", "zm18_mc")),
+                  ("zoom1", (530, 290, 70, 100), ("obj", 1, "pedestal")),
+                  ("zoom11", (616, 320, 84, 80), ("obj", 9, "drawer")),
+                  ("zoom19", (404, 356, 90, 56), ("obj", 16, "books")),
+              ],
+              "nav": [("main4", "left", 6, 226), ("main2", "right", 658, 226)]},
+    "main2": {"title": "Clock gallery", "theme": "gallery",
+              "decor": [],
+              "spots": [
+                  ("zoom26", (76, 70, 170, 128), ("clip", "zm26_mc")),
+                  ("zoom16", (270, 62, 170, 150), ("clip", "zm16_mc")),
+                  ("zoom20", (456, 150, 70, 60), ("obj", 17, "ledge")),
+                  ("zoom46", (540, 76, 100, 310), ("decor", "grandfather_clock")),
+                  ("zoom9", (76, 292, 150, 87), ("clip", "zm9_mc")),
+                  ("zoom27", (270, 268, 150, 120), ("clip", "zm27_mc")),
+                  ("zoom7", (440, 300, 76, 100), ("obj", 5, "stool")),
+                  ("zoom10", (646, 330, 66, 62), ("obj", 8, "toolbox")),
+              ],
+              "nav": [("main1", "left", 6, 226), ("main3", "right", 658, 226)]},
+    "main3": {"title": "Boiler room", "theme": "boiler",
+              "decor": [],
+              "spots": [
+                  ("zoom33", (262, 58, 210, 185), ("clip", "zm33_mc")),
+                  ("zoom4", (72, 68, 150, 119), ("clip", "zm4_mc")),
+                  ("zoom17", (490, 66, 124, 41), ("clue", "dots")),
+                  ("zoom25", (490, 118, 124, 50), ("clue", "colours")),
+                  ("zoom31", (490, 180, 124, 32), ("clue", "roman")),
+                  ("zoom35", (626, 80, 80, 80), ("decor", "pipe_valve")),
+                  ("zoom42", (72, 200, 100, 70), ("decor", "window_grate")),
+                  ("zoom13", (80, 300, 120, 88), ("clip", "zm13_mc")),
+                  ("zoom2", (216, 300, 70, 100), ("obj", 2, "stool")),
+                  ("zoom30", (300, 332, 80, 60), ("obj", 25, "toolbox")),
+                  ("zoom21", (400, 270, 80, 60), ("obj", 18, "ledge")),
+                  ("zoom24", (496, 300, 130, 75), ("clip", "zm24_mc")),
+                  ("zoom44", (640, 310, 70, 90), ("decor", "barrel")),
+              ],
+              "nav": [("main2", "left", 6, 226), ("main4", "right", 658, 226)]},
+    "main4": {"title": "Storeroom", "theme": "store",
+              "decor": [],
+              "spots": [
+                  ("zoom14", (72, 68, 150, 119), ("clip", "zm14_mc")),
+                  ("zoom5", (236, 110, 170, 43), ("clue", "clocks")),
+                  ("zoom12", (420, 102, 90, 56), ("obj", 10, "key_hooks")),
+                  ("zoom39", (540, 62, 80, 90), ("decor", "cuckoo_clock")),
+                  ("zoom43", (630, 66, 76, 76), ("decor", "gear_wall")),
+                  ("zoom47", (236, 160, 110, 62), ("decor", "oil_cans")),
+                  ("zoom15", (360, 160, 72, 62), ("obj", 13, "drawer")),
+                  ("zoom22", (446, 170, 84, 52), ("obj", 19, "books")),
+                  ("zoom34", (72, 250, 130, 140), ("decor", "stove")),
+                  ("zoom36", (220, 300, 100, 90), ("decor", "crate")),
+                  ("zoom23", (336, 330, 90, 60), ("obj", 20, "tray")),
+                  ("zoom32", (450, 300, 140, 81), ("clip", "zm32_mc")),
+                  ("zoom48", (598, 310, 70, 90), ("decor", "gear_bucket")),
+              ],
+              "nav": [("main3", "left", 6, 226), ("main1", "right", 658, 226)]},
+}
+
+# Where an object rests on its furniture: the height in the furniture's 100 by 100 box.
+STAND_TOP = {"pedestal": 47, "drawer": 66, "books": 44, "stool": 44, "toolbox": 55, "ledge": 57,
+             "tray": 70, "key_hooks": 64}
+
+# Room themes: brick, mortar tint, floor, floor line.
+THEMES = {
+    "workbench": {"brick": "#8e4a32", "floor": "#5a4638", "line": "#3e3026", "lamp": (360, 120)},
+    "gallery": {"brick": "#7a5a48", "floor": "#4a3a30", "line": "#2e241e", "lamp": (400, 100)},
+    "boiler": {"brick": "#74706a", "floor": "#4a4642", "line": "#2e2c2a", "lamp": (380, 90)},
+    "store": {"brick": "#8a6436", "floor": "#52402c", "line": "#34281c", "lamp": (330, 110)},
+}

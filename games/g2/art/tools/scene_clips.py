@@ -1,0 +1,360 @@
+"""G2's scene clips: dial locks, receptacles, the key box, the click puzzles and the scroll,
+with the dials, buttons, parts and objects the game's rules address."""
+import os
+import re
+
+import art_common
+from art_common import P, svg, text
+import items
+import workshop
+
+SYM = {}  # symbol name -> symbol
+O = 'stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round"'
+DARK = "#1e120a"
+
+
+def icon_svg(k, size=60):
+    return svg(f"item{k}", size, size, items.ICONS[k](), "0 0 60 60")
+
+
+def obj_symbol(k, size=64):
+    """The object that gives item k, drawn as the item's picture."""
+    name = f"G2Obj{k}"
+    if name not in SYM:
+        SYM[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
+                     "layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
+    return name
+
+
+def part_symbol(k, size=60):
+    name = f"G2Part{k}_{size}"
+    if name not in SYM:
+        SYM[name] = {"layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
+    return name
+
+
+def natural_size(symbol):
+    layer = SYM[symbol]["layers"][0]
+    head = open(os.path.join(art_common.OUT, layer["svg"])).read(300)
+    w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
+    return float(layer.get("width", w)), float(layer.get("height", h))
+
+
+# --- dials, buttons, meters -------------------------------------------------------------
+
+COLOUR_MARKS = {1: ("#d9534f", "circle"), 2: ("#4f86c6", "square"), 3: ("#5cab5a", "triangle"),
+                4: ("#e8b93a", "diamond"), 5: ("#9a5ab8", "star")}
+
+
+def mark_shape(kind, cx, cy, r, colour):
+    if kind == "circle":
+        return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{colour}" {O}/>'
+    if kind == "square":
+        return f'<rect x="{cx - r * 0.85}" y="{cy - r * 0.85}" width="{r * 1.7}" height="{r * 1.7}" fill="{colour}" {O}/>'
+    if kind == "triangle":
+        return f'<path d="M{cx} {cy - r} L{cx + r} {cy + r * 0.8} L{cx - r} {cy + r * 0.8} Z" fill="{colour}" {O}/>'
+    if kind == "diamond":
+        return f'<path d="M{cx} {cy - r} L{cx + r} {cy} L{cx} {cy + r} L{cx - r} {cy} Z" fill="{colour}" {O}/>'
+    pts = []
+    import math
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append(f"{cx + rr * math.cos(a):.1f} {cy + rr * math.sin(a):.1f}")
+    return f'<path d="M{" L".join(pts)} Z" fill="{colour}" {O}/>'
+
+
+def number_dial(frames, face="cream"):
+    """A dial that shows 1 to frames - 1 (its last frame is never left showing)."""
+    name = f"G2Dial{frames}{face.capitalize()}"
+    if name in SYM:
+        return name
+    fill = {"cream": P["cream"], "clock": "#fff8e4"}[face]
+    body = (f'<rect x="1" y="1" width="38" height="48" rx="7" fill="{fill}" stroke="{P["brassDk"]}" stroke-width="2.5"/>'
+            f'<rect x="4" y="4" width="32" height="6" rx="3" fill="#000" fill-opacity="0.12"/>'
+            f'<rect x="4" y="40" width="32" height="6" rx="3" fill="#000" fill-opacity="0.12"/>')
+    if face == "clock":
+        body += f'<circle cx="20" cy="25" r="15" fill="none" stroke="{P["brass"]}" stroke-width="1.5"/>'
+    layers = [{"svg": svg(f"dial_{face}", 40, 50, body)}]
+    for v in range(1, frames):
+        layers.append({"text": str(v), "frames": v, "font": "Noto Serif", "size": 22 if v < 10 else 19,
+                       "bold": True, "colour": "#3b2416", "align": "centre", "valign": "middle",
+                       "width": 40, "height": 50})
+    SYM[name] = {"frames": frames, "handCursor": True, "hitArea": [0, 0, 40, 50], "layers": layers}
+    return name
+
+
+def colour_dial():
+    """Six frames: a red circle, blue square, green triangle, gold diamond, purple star."""
+    name = "G2DialColour"
+    if name in SYM:
+        return name
+    face = svg("dial_colour", 40, 50, f'<rect x="1" y="1" width="38" height="48" rx="7" fill="{P["cream"]}" stroke="{P["brassDk"]}" stroke-width="2.5"/>')
+    layers = [{"svg": face}]
+    for v, (colour, kind) in COLOUR_MARKS.items():
+        layers.append({"svg": svg(f"mark_{kind}", 40, 50, mark_shape(kind, 20, 25, 13, colour)), "frames": v})
+    SYM[name] = {"frames": 6, "handCursor": True, "hitArea": [0, 0, 40, 50], "layers": layers}
+    return name
+
+
+def press_button_symbol(n):
+    name = f"G2PressButton{n}"
+    if name in SYM:
+        return name
+    up = svg("press_up", 44, 44, f'<path d="{workshop.gear_path(22, 20, 20, 10, 3.5)}" fill="{P["brass"]}" {O}/>'
+                                 f'<circle cx="22" cy="20" r="13" fill="{P["brassHi"]}" {O}/>')
+    down = svg("press_down", 44, 44, f'<path d="{workshop.gear_path(22, 23, 20, 10, 3.5)}" fill="{P["brassDk"]}" {O}/>'
+                                     f'<circle cx="22" cy="23" r="13" fill="{P["brass"]}" {O}/>')
+    SYM[name] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 44, 44], "layers": [
+        {"svg": up, "frames": 1}, {"svg": down, "frames": 2},
+        {"text": str(n), "font": "Noto Serif", "size": 18, "bold": True, "colour": "#3b2416",
+         "align": "centre", "valign": "middle", "width": 44, "height": 40}]}
+    return name
+
+
+def lock_button_symbol():
+    if "G2LockButton" in SYM:
+        return "G2LockButton"
+    f1 = svg("lockbtn_ready", 64, 64,
+             f'<circle cx="32" cy="32" r="29" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="4"/>'
+             f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{P["brass"]}"/>'
+             f'<path d="M24 30 L24 22 Q32 12 40 22 L40 30" fill="none" stroke="{P["brass"]}" stroke-width="4"/>'
+             f'<circle cx="32" cy="40" r="3" fill="{P["woodDk"]}"/>')
+    f2 = svg("lockbtn_open", 64, 64,
+             f'<circle cx="32" cy="32" r="29" fill="#3f6a33" stroke="{P["brassHi"]}" stroke-width="4"/>'
+             f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{P["brassHi"]}"/>'
+             f'<path d="M24 30 L24 18 Q32 8 40 18" fill="none" stroke="{P["brassHi"]}" stroke-width="4"/>')
+    SYM["G2LockButton"] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 64, 64],
+                           "layers": [{"svg": f1, "frames": 1}, {"svg": f2, "frames": 2}]}
+    return "G2LockButton"
+
+
+def meter_symbol(frames):
+    """Frame 1 empty, the last frame full, filling evenly in between."""
+    name = f"G2Meter{frames}"
+    if name in SYM:
+        return name
+    track = svg("meter_track", 240, 28,
+                f'<rect x="1" y="1" width="238" height="26" rx="13" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="2"/>')
+    if "G2MeterFill" not in SYM:
+        SYM["G2MeterFill"] = {"layers": [{"svg": svg("meter_fill", 226, 14,
+                              f'<rect width="226" height="14" rx="7" fill="{workshop.GLOW}"/>'
+                              f'<rect y="2" width="226" height="4" rx="2" fill="#fff" fill-opacity="0.5"/>')}]}
+    SYM[name] = {"frames": frames, "layers": [
+        {"svg": track},
+        {"child": "fill", "symbol": "G2MeterFill", "x": 7, "y": 7, "scaleX": 0.001,
+         "keys": [{"frame": frames, "scaleX": 1}]}]}
+    return name
+
+
+def lamp_symbol():
+    if "G2Lamp" not in SYM:
+        SYM["G2Lamp"] = {"layers": [{"svg": svg("lamp_glow", 40, 40,
+                        f'<circle cx="20" cy="20" r="18" fill="{workshop.GLOW}" fill-opacity="0.5"/>'
+                        '<circle cx="20" cy="20" r="9" fill="#ffe060" stroke="#2a1a0e" stroke-width="1.5"/>')}]}
+    return "G2Lamp"
+
+
+# --- a clip that opens --------------------------------------------------------------------
+
+def opener(name, w, h, body, cover, cover_at, cover_end, frames, start=2, obj=None, obj_at=None,
+           obj_size=64, extra=(), labels=None, stop=None, hand=False, inside=None):
+    """A scene clip: its body, an optional drawing of the opened inside, a cover that moves
+    away from frame `start` to the last frame, the object on the last frame, extra layers."""
+    SYM[f"{name}Cover"] = {"layers": [{"svg": svg(f"{name}_cover", cover[0], cover[1], cover[2])}]}
+    layers = [{"svg": svg(f"{name}_body", w, h, body)}]
+    if inside:
+        layers.append({"svg": svg(f"{name}_inside", w, h, inside), "frames": [start, frames]})
+    if obj is not None:
+        layers.append({"child": f"obj{obj}", "symbol": obj_symbol(obj, obj_size), "frames": frames,
+                       "x": obj_at[0], "y": obj_at[1]})
+    keys = []
+    if start > 1:
+        keys.append({"frame": start, "ease": "easeInOut"})
+    keys.append(dict(cover_end, frame=frames))
+    layers.append({"child": "cover", "symbol": f"{name}Cover", "x": cover_at[0], "y": cover_at[1],
+                   "keys": keys})
+    layers.extend(extra)
+    sym = {"frames": frames, "stopAt": stop or [frames], "layers": layers}
+    if labels:
+        sym["labels"] = labels
+    if hand:
+        sym["handCursor"] = True
+    SYM[name] = sym
+    return name
+
+
+def lid(w, h, colour, trim, emblem=""):
+    return (f'<rect x="0" y="0" width="{w}" height="{h}" rx="8" fill="{colour}" {O}/>'
+            f'<rect x="10" y="8" width="{w - 20}" height="{h - 16}" rx="6" fill="none" stroke="{trim}" stroke-width="3"/>'
+            + emblem)
+
+
+def dial_chest(name, obj, dial, count, colour, dark, trim, emblem=""):
+    """A chest whose lid lifts once its dials are right; the dials sit on its front panel."""
+    rows = 2 if count > 6 else 1
+    per_row = count // rows
+    w = max(300, per_row * 46 + 40)
+    panel_h = 64 * rows
+    h = 110 + panel_h
+    body = (f'<rect x="10" y="50" width="{w - 20}" height="{h - 56}" rx="10" fill="{colour}" {O}/>'
+            f'<rect x="30" y="14" width="{w - 60}" height="56" fill="{DARK}"/>'
+            f'<rect x="26" y="92" width="{w - 52}" height="{panel_h}" rx="8" fill="{dark}" stroke="{trim}" stroke-width="3"/>'
+            + "".join(f'<circle cx="{x}" cy="{h - 18}" r="4" fill="{trim}"/>' for x in (26, w - 26)))
+    x0 = (w - (per_row * 46 - 6)) / 2
+    dials = [{"child": f"q{n}", "symbol": dial, "x": round(x0 + ((n - 1) % per_row) * 46),
+              "y": 99 + ((n - 1) // per_row) * 64} for n in range(1, count + 1)]
+    return opener(name, w, h, body, (w - 40, 64, lid(w - 40, 64, colour, trim, emblem)), (20, 8),
+                  {"scaleY": 0.08, "y": 0}, 9, obj=obj, obj_at=(w / 2 - 32, 6),
+                  labels={"a1": 2}, extra=dials)
+
+
+def gear_emblem(w):
+    return f'<path d="{workshop.gear_path(w / 2, 32, 18, 10, 4, 5)}" fill="{P["brassHi"]}" fill-rule="evenodd" {O}/>'
+
+
+def egg_stand(name, eggs, obj, colour, trim):
+    """Cups for eggs across the top; the eggs' drop opens the hatch beneath."""
+    n = len(eggs)
+    w = 70 * n + 40
+    cups = "".join(f'<path d="{"M%d 96 Q%d 120 %d 96 Z" % (34 + i * 70, 54 + i * 70, 74 + i * 70)}" fill="{trim}" {O}/>'
+                   f'<ellipse cx="{54 + i * 70}" cy="96" rx="22" ry="6" fill="{DARK}" fill-opacity="0.6"/>'
+                   f'<ellipse cx="{54 + i * 70}" cy="60" rx="16" ry="22" fill="none" stroke="#fff" stroke-opacity="0.35" stroke-width="2" stroke-dasharray="5 4"/>'
+                   for i in range(n))
+    body = (f'<rect x="10" y="110" width="{w - 20}" height="140" rx="10" fill="{colour}" {O}/>'
+            f'<rect x="4" y="100" width="{w - 8}" height="16" rx="4" fill="{trim}" {O}/>{cups}'
+            f'<rect x="{w / 2 - 80}" y="140" width="160" height="92" fill="{DARK}"/>')
+    hatch = (f'<rect x="0" y="0" width="160" height="92" rx="4" fill="{colour}" {O}/>'
+             + f'<path d="{workshop.gear_path(80, 46, 30, 12, 5, 8)}" fill="none" stroke="{trim}" stroke-width="3"/>')
+    parts = [{"child": f"i{i + 1}", "symbol": part_symbol(k, 56), "x": 26 + i * 70, "y": 36}
+             for i, k in enumerate(eggs)]
+    return opener(name, w, 256, body, (160, 92, hatch), (w / 2 - 80, 140), {"scaleY": 0.05, "y": 228},
+                  8, obj=obj, obj_at=(w / 2 - 32, 154), extra=parts)
+
+
+def socket_frame(name, pieces, sockets_extra, obj, door_art, colour, trim, lamp_at, body_extra="",
+                 inside=None):
+    """A frame with sockets for the pieces; full, its lamp lights on frame 3, where the clip
+    waits for the mini-puzzle, and its door opens from frame 4."""
+    w, h = 340, 300
+    sockets = "".join(f'<rect x="{30 + i * 72}" y="26" width="64" height="64" rx="8" fill="{DARK}" stroke="{trim}" stroke-width="3"/>'
+                      for i in range(len(pieces) + sockets_extra))
+    body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="14" fill="{colour}" {O}/>'
+            f'<rect x="16" y="16" width="{w - 32}" height="84" rx="8" fill="{P["woodDk"]}"/>{sockets}'
+            f'<rect x="60" y="118" width="220" height="168" fill="{DARK}"/>' + body_extra)
+    parts = [{"child": f"i{i + 1}", "symbol": part_symbol(k, 58), "x": 33 + i * 72, "y": 29,
+              "keys": [{"frame": 4}, {"frame": 12, "alpha": 0.4}]} for i, k in enumerate(pieces)]
+    lamp = {"child": "lamp", "symbol": lamp_symbol(), "x": lamp_at[0], "y": lamp_at[1], "alpha": 0,
+            "keys": [{"frame": 3, "alpha": 1}]}
+    return opener(name, w, h, body, (220, 168, door_art), (60, 118), {"scaleX": 0.05, "x": 268},
+                  12, start=4, obj=obj, obj_at=(138, 170), extra=parts + [lamp], stop=[3, 12],
+                  inside=inside)
+
+
+def door_leaf(trim):
+    return (f'<rect x="0" y="0" width="220" height="168" rx="4" fill="{P["wood"]}" {O}/>'
+            + "".join(f'<rect x="{x}" y="12" width="40" height="144" fill="{P["woodHi"]}" {O}/>' for x in (14, 66, 118, 170))
+            + f'<circle cx="200" cy="84" r="7" fill="{trim}" {O}/>')
+
+
+def gear_frame():  # zm16_mc: four puzzle pieces complete the gear picture
+    pic = (f'<rect x="90" y="136" width="160" height="132" fill="{P["woodDk"]}"/>'
+           + workshop.gear(170, 202, 48, 14))
+    door = (f'<rect x="0" y="0" width="220" height="168" rx="4" fill="#5a6a7a" {O}/>'
+            + workshop.gear(110, 84, 56, 14, "#8a9aaa"))
+    return socket_frame("G2GearFrame", [7, 8, 12, 13], 0, 14, door, "#6a4a3a", P["brass"],
+                        (150, 96), inside=pic)
+
+
+def exit_door():  # zm33_mc: the great door; three pieces and the button, then daylight
+    w, h = 340, 300
+    daylight = (f'<rect x="60" y="118" width="220" height="168" fill="#fff3c0"/>'
+                f'<path d="M60 286 L140 180 L200 180 L280 286 Z" fill="#d8c08a"/>'
+                f'<circle cx="170" cy="160" r="40" fill="#fffbe0"/>'
+                f'<path d="M60 200 Q120 170 170 190 T280 180 L280 220 L60 230 Z" fill="{P["greenLt"]}" fill-opacity="0.7"/>')
+    door = (f'<rect x="0" y="0" width="220" height="168" rx="4" fill="{P["ironDk"]}" {O}/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{P["iron"]}"/>' for x in (14, 206) for y in (14, 84, 154))
+            + workshop.gear(110, 84, 50, 16, P["brassDk"]))
+    sym = socket_frame("G2ExitDoor", [23, 24, 25], 1, None, door, "#4a3a34", P["brassHi"], (150, 96),
+                       inside=daylight)
+    SYM[sym]["layers"].append({"child": "i4", "symbol": part_symbol(26, 58), "x": 33 + 3 * 72, "y": 29,
+                               "keys": [{"frame": 4}, {"frame": 12, "alpha": 0.4}]})
+    return sym
+
+
+def key_box():  # zm13_mc: a brass-bound box that the key opens
+    w, h = 300, 220
+    body = (f'<rect x="10" y="60" width="{w - 20}" height="150" rx="10" fill="{P["wood"]}" {O}/>'
+            f'<rect x="30" y="24" width="{w - 60}" height="56" fill="{DARK}"/>'
+            + "".join(f'<rect x="{x}" y="60" width="14" height="150" fill="{P["brassDk"]}" {O}/>' for x in (30, w - 44))
+            + f'<rect x="{w / 2 - 26}" y="110" width="52" height="62" rx="8" fill="{P["brass"]}" {O}/>'
+              f'<circle cx="{w / 2}" cy="132" r="8" fill="{DARK}"/><path d="M{w / 2 - 4} 136 L{w / 2 + 4} 136 L{w / 2 + 6} 158 L{w / 2 - 6} 158 Z" fill="{DARK}"/>')
+    cover = lid(w - 40, 64, P["woodHi"], P["brass"])
+    return opener("G2KeyBox", w, h, body, (w - 40, 64, cover), (20, 18), {"scaleY": 0.08, "y": 8},
+                  8, obj=11, obj_at=(w / 2 - 32, 18))
+
+
+def button_cabinet(name, buttons, start, frames, obj, colour, trim):
+    """A cabinet with a row of gear buttons under its door; the door opens from `start`."""
+    w, h = 340, 270
+    body = (f'<rect x="10" y="10" width="{w - 20}" height="{h - 20}" rx="12" fill="{colour}" {O}/>'
+            f'<rect x="22" y="176" width="{w - 44}" height="72" rx="10" fill="{P["woodDk"]}" stroke="{trim}" stroke-width="3"/>'
+            f'<rect x="70" y="24" width="200" height="136" fill="{DARK}"/>')
+    door = (f'<rect x="0" y="0" width="200" height="136" rx="4" fill="{colour}" {O}/>'
+            f'<rect x="12" y="12" width="176" height="112" rx="4" fill="none" stroke="{trim}" stroke-width="3"/>'
+            + workshop.gear(100, 68, 34, 12, trim))
+    step = (w - 44) / buttons
+    btns = [{"child": f"q{n}", "symbol": press_button_symbol(n),
+             "x": round(22 + step * (n - 1) + step / 2 - 22), "y": 190} for n in range(1, buttons + 1)]
+    return opener(name, w, h, body, (200, 136, door), (70, 24), {"scaleX": 0.05}, frames, start=start,
+                  obj=obj, obj_at=(138, 58), extra=btns)
+
+
+def scroll_clip():  # in1_mc: the scroll unrolls at a touch and shows the numbers of zm9_mc
+    rolled = svg("scroll_rolled", 420, 280,
+                 f'<g transform="translate(170,40) scale(1.45)">'
+                 f'<rect x="0" y="0" width="56" height="136" rx="14" fill="{P["paper"]}" {O}/>'
+                 f'<rect x="18" y="0" width="20" height="136" fill="{P["red"]}" {O}/></g>'
+                 + text(210, 268, "touch to unroll", 15, P["cream"], "normal", family="Noto Sans"))
+    numbers = "".join(text(70 + i * 70, 160, d, 40, "#7a2a1a") for i, d in enumerate(("2", "9", "12", "13", "8")))
+    paper = svg("scroll_open", 420, 280,
+                f'<rect x="34" y="24" width="352" height="232" fill="{P["paper"]}" {O}/>'
+                f'<rect x="16" y="12" width="26" height="256" rx="13" fill="#d8c08a" {O}/>'
+                f'<rect x="378" y="12" width="26" height="256" rx="13" fill="#d8c08a" {O}/>'
+                + workshop.gear(210, 76, 22, 10, P["brassDk"], False) + numbers
+                + "".join(f'<path d="M{52 + i * 70} 190 L{88 + i * 70} 190" stroke="#7a2a1a" stroke-width="2"/>' for i in range(5)))
+    SYM["G2ScrollVeil"] = {"layers": [{"svg": svg("scroll_veil", 340, 232,
+                           f'<rect width="340" height="232" fill="{P["paper"]}"/>'
+                           f'<rect x="314" y="-12" width="26" height="256" rx="13" fill="#d8c08a" {O}/>')}]}
+    SYM["G2Scroll"] = {"frames": 8, "labels": {"a1": 2}, "stopAt": [8], "handCursor": True,
+                       "hitArea": [0, 0, 420, 280], "layers": [
+                           {"svg": rolled, "frames": 1}, {"svg": paper, "frames": [2, 8]},
+                           {"child": "veil", "symbol": "G2ScrollVeil", "x": 40, "y": 24, "frames": [2, 8],
+                            "keys": [{"frame": 8, "scaleX": 0.02, "x": 372}]}]}
+    return "G2Scroll"
+
+
+def build_all():
+    return {
+        "zm6_mc": dial_chest("G2ClockChest", 4, number_dial(13, "clock"), 5, "#7a3a2a", "#4a2418", P["brass"],
+                             gear_emblem(260)),
+        "zm9_mc": dial_chest("G2NumberSafe", 7, number_dial(16), 5, P["iron"], P["ironDk"], "#c8ccd2",
+                             gear_emblem(260)),
+        "zm18_mc": dial_chest("G2DotChest", 15, number_dial(10), 5, "#3f5a6a", "#24343e", P["brass"],
+                              gear_emblem(260)),
+        "zm24_mc": dial_chest("G2NoteChest", 21, number_dial(10), 5, P["woodHi"], P["woodDk"], P["brass"],
+                              gear_emblem(260)),
+        "zm26_mc": dial_chest("G2ColourCabinet", 22, colour_dial(), 12, "#4a3a5a", "#2a2034", P["brassHi"],
+                              gear_emblem(296)),
+        "zm32_mc": dial_chest("G2RomanSafe", 26, number_dial(10), 5, "#2f4a3a", "#1e2e24", P["brassHi"],
+                              gear_emblem(260)),
+        "zm8_mc": egg_stand("G2EggStand", [1, 2, 3, 4, 5], 6, "#6a3a4a", P["brass"]),
+        "zm27_mc": egg_stand("G2EggCradle", [14, 15, 21, 22], 23, "#3a4a5a", "#c8ccd2"),
+        "zm16_mc": gear_frame(),
+        "zm33_mc": exit_door(),
+        "zm13_mc": key_box(),
+        "zm4_mc": button_cabinet("G2OrderCabinet", 5, 3, 10, 3, "#5a6a4a", P["brass"]),
+        "zm14_mc": button_cabinet("G2TwinCabinet", 2, 2, 9, 12, "#6a4a2a", P["brassHi"]),
+        "zm29_mc": button_cabinet("G2CountCabinet", 4, 2, 9, 24, "#3a5a6a", "#c8ccd2"),
+        "in1_mc": scroll_clip(),
+    }

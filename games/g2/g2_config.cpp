@@ -1,0 +1,95 @@
+#include "games/g2/g2_config.hpp"
+
+namespace latchkey::g2 {
+namespace {
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& names) {
+  to.insert(to.end(), names.begin(), names.end());
+}
+
+// Pressing one of these in the bar opens its inspect view instead of starting a drag.
+std::map<std::string, std::string> inspectItems() {
+  return {
+      {"i6", "iner1"},  {"i9", "iner2"},  {"i11", "iner2"}, {"i16", "iner3"},
+      {"i17", "iner3"}, {"i18", "iner3"}, {"i19", "iner3"}, {"i20", "iner3"},
+  };
+}
+
+}  // namespace
+
+// The items that leave the bar for good once their lock has been opened.
+std::vector<engine::SweepRule> g2SweepRules() {
+  return {
+      {"puzzle7", {6}},
+      {"puzzle12", {9, 11}},
+      {"puzzle21", {16, 17, 18, 19, 20}},
+  };
+}
+
+// G2 keeps the same set of stored variables as G1, most of which it never writes.
+std::vector<std::string> g2ProgressVariables() {
+  using engine::numberedNames;
+  std::vector<std::string> names = numberedNames("puzzle", 1, 71);
+  append(names, {"puzzle131", "puzzle201", "puzzle211"});
+  append(names, numberedNames("puzzlein", 1, 11));
+  append(names, numberedNames("i", 1, 48, "_hit"));
+  append(names, {"i1_hit1",  "i3_hit1",  "i4_hit1",  "i5_hit1",  "i5_hit2",  "i7_hit1",  "i9_hit1",
+                 "i10_hit1", "i12_hit1", "i13_hit1", "i15_hit2", "i15_hit3", "i15_hit4", "i16_hit1",
+                 "i18_hit1", "i19_hit1", "i19_hit2", "i20_hit1", "i21_hit1", "i22_hit1", "i23_hit1",
+                 "i25_hit1", "i26_hit1", "i29_hit1", "i30_hit1"});
+  append(names, numberedNames("door", 1, 10));
+  return names;
+}
+
+std::vector<std::string> g2ItemNames() {
+  return {
+      "",
+      "Egg",           // 1
+      "Egg",           // 2
+      "Egg",           // 3
+      "Egg",           // 4
+      "Egg",           // 5
+      "Scroll",        // 6
+      "Puzzle Piece",  // 7
+      "Puzzle Piece",  // 8
+      "Clue Piece",    // 9
+      "Key",           // 10
+      "Clue Piece",    // 11
+      "Puzzle Piece",  // 12
+      "Puzzle piece",  // 13
+      "Egg",           // 14
+      "Egg",           // 15
+      "Clue Piece",    // 16
+      "Clue Piece",    // 17
+      "Clue Piece",    // 18
+      "Clue Piece",    // 19
+      "Clue Piece",    // 20
+      "Egg",           // 21
+      "Egg",           // 22
+      "Puzzle Piece",  // 23
+      "Puzzle Piece",  // 24
+      "Puzzle Piece",  // 25
+      "Button",        // 26
+  };
+}
+
+engine::GameConfig g2Config() {
+  engine::GameConfig config;
+  config.moduleName = "G2";
+  config.progressVariables = g2ProgressVariables();
+  config.itemNames = g2ItemNames();
+  config.inspectItems = inspectItems();
+  config.dropRules = g2DropRules();
+  config.sweepRules = g2SweepRules();
+  config.zoom61 = {"main2", "zoom16", true, "links.skip61"};
+  config.zoom62 = {"main3", "zoom33", false, "links.skip62"};
+  config.sweepOnDownButton = true;
+  config.logoOpensOwnPlayPage = true;
+  config.hudLogoOpensSiblingApp = true;
+  config.helpOpensWalkthrough = false;  // the help button opens the outside help blog
+  config.promotionLinksClosePanel = true;
+  config.endOfPlayWaits = true;
+  return config;
+}
+
+}  // namespace latchkey::g2

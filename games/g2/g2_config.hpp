@@ -1,0 +1,19 @@
+// G2's tables and settings as the engine takes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/game_config.hpp"
+
+namespace latchkey::g2 {
+
+engine::GameConfig g2Config();
+
+std::vector<std::string> g2ProgressVariables();
+// Item names by item frame; entry 0 is "".
+std::vector<std::string> g2ItemNames();
+std::vector<engine::DropRule> g2DropRules();
+std::vector<engine::SweepRule> g2SweepRules();
+
+}  // namespace latchkey::g2

@@ -1,0 +1,19 @@
+// G3's tables and settings as the engine takes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/game_config.hpp"
+
+namespace latchkey::g3 {
+
+engine::GameConfig g3Config();
+
+// The progress variables G3 loads, resets and stores together.
+std::vector<std::string> g3ProgressVariables();
+// Item names by item frame; entry 0 is "".
+std::vector<std::string> g3ItemNames();
+std::vector<engine::DropRule> g3DropRules();
+
+}  // namespace latchkey::g3

@@ -1,0 +1,328 @@
+// Rules G2's art must keep for play to work as drawn: every hotspot can be touched at its
+// centre with the engine's HUD in place; the four rooms link in a ring; no scene clip makes
+// the player wait more than two seconds; the mini-puzzle pieces take their own touches, and
+// the sliding board, read from its markers the way the game reads it, can be solved. Each
+// test lists every offender, not only the first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/art/library.hpp"
+#include "platform/stage/stage.hpp"
+#include "platform/time/scheduler.hpp"
+#include "tests/g2art/g2_library.hpp"
+
+namespace latchkey::testing {
+namespace {
+
+constexpr double kFramesPerSecond = 24;
+
+std::string describe(const Rect& r) {
+  std::ostringstream out;
+  out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+  return out.str();
+}
+
+std::string path(const Clip* clip, const Clip* root) {
+  std::string text;
+  for (const Clip* at = clip; at && at != root; at = at->parent())
+    text = at->name() + (text.empty() ? "" : "." + text);
+  return text;
+}
+
+bool isWithin(const Clip* clip, const Clip* ancestor) {
+  for (const Clip* at = clip; at; at = at->parent())
+    if (at == ancestor) return true;
+  return false;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += "\n  " + line;
+  return text;
+}
+
+// gameMc on a stage, with the pieces play set-up adds: the HUD in its holder, the zoom
+// overlay in its holder, and the like-page card dismissed.
+class G2ArtRules : public ::testing::Test {
+ protected:
+  static const Library& library() { return g2Library(); }
+
+  void SetUp() override {
+    gameMc = library().create("gameMc", "gameMc");
+    ASSERT_NE(gameMc, nullptr);
+    stage.root().addChild(gameMc);
+  }
+
+  void show(const std::string& label) {
+    ASSERT_TRUE(gameMc->gotoAndStop(label)) << label;
+    if (!hud) hud = library().create("fGamePlayUI", "mcGamePlayUI");
+    if (!zoomOverlay) zoomOverlay = library().create("fgameZoom", "fgameZoom");
+    ASSERT_NE(hud, nullptr);
+    Clip* holder = gameMc->find("mcGamePlayUiContainer");
+    ASSERT_NE(holder, nullptr) << "no HUD holder on " << label;
+    if (hud->parent() != holder) holder->addChild(hud);
+    if (Clip* zoomUi = gameMc->find("zoomUI"); zoomUi && zoomOverlay->parent() != zoomUi)
+      zoomUi->addChild(zoomOverlay);
+    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
+  }
+
+  // Nothing above the clip's centre takes the touch instead; says what does, or "".
+  std::string coverAtCentre(Clip* clip) {
+    const Rect bounds = clip->visibleStageBounds();
+    if (bounds.empty()) return "is not shown";
+    Clip* hit = stage.hitTest(bounds.centre());
+    if (isWithin(hit, clip)) return "";
+    return "at " + describe(bounds) + " is covered by " +
+           (hit ? path(hit, &stage.root()) : std::string("nothing that takes input"));
+  }
+
+  bool isSceneLabel(const std::string& name) const {
+    for (const auto& label : gameMc->labels())
+      if (label.name == name) return true;
+    return false;
+  }
+
+  void collectHotspots(Clip* clip, std::vector<Clip*>& out) const {
+    for (const auto& child : clip->children()) {
+      if (child == hud || child == zoomOverlay) continue;
+      if (isSceneLabel(child->name())) out.push_back(child.get());
+      collectHotspots(child.get(), out);
+    }
+  }
+
+  Scheduler scheduler{static_cast<int>(kFramesPerSecond)};
+  Stage stage{scheduler};
+  Clip::Ptr gameMc, hud, zoomOverlay;
+};
+
+TEST_F(G2ArtRules, EveryHotspotAndArrowTakesATouchAtItsCentre) {
+  std::vector<std::string> offenders;
+  int checked = 0;
+  const std::regex play("main[0-9]+|zoom[0-9]+");
+  for (const auto& label : gameMc->labels()) {
+    if (!std::regex_match(label.name, play)) continue;
+    show(label.name);
+    std::vector<Clip*> spots;
+    collectHotspots(gameMc.get(), spots);
+    for (Clip* spot : spots) {
+      ++checked;
+      if (std::string why = coverAtCentre(spot); !why.empty())
+        offenders.push_back(label.name + ": " + path(spot, gameMc.get()) + " " + why);
+    }
+  }
+  EXPECT_GT(checked, 48) << "every close-up has a hotspot, and rooms have arrows";
+  EXPECT_TRUE(offenders.empty()) << "hotspots a touch at their centre does not reach:"
+                                 << joined(offenders);
+}
+
+// In close-ups and inspect views: the items to take (free, or in a scene clip sent to its
+// last frame), the dials and buttons of locks and click puzzles, the lock button, the scroll.
+TEST_F(G2ArtRules, WhatACloseUpOffersTakesATouchAtItsCentre) {
+  const std::regex sceneClip("(zm|in)[0-9]+_mc");
+  const std::regex control("obj[0-9]+|q[0-9]+|lock1|in1_mc");
+  std::vector<std::string> offenders;
+  int checked = 0;
+  auto check = [&](const std::string& label, Clip* clip) {
+    ++checked;
+    if (std::string why = coverAtCentre(clip); !why.empty())
+      offenders.push_back(label + ": " + path(clip, gameMc.get()) + " " + why);
+  };
+  for (const auto& label : gameMc->labels()) {
+    if (label.name.rfind("zoom", 0) != 0 && label.name.rfind("iner", 0) != 0) continue;
+    show(label.name);
+    for (const auto& child : gameMc->children())
+      if (std::regex_match(child->name(), control)) check(label.name, child.get());
+    for (const auto& child : gameMc->children()) {
+      if (!std::regex_match(child->name(), sceneClip)) continue;
+      for (const auto& inner : child->children())
+        if (std::regex_match(inner->name(), control)) check(label.name, inner.get());
+      child->gotoAndStop(child->totalFrames());
+      for (const auto& inner : child->children())
+        if (inner->name().rfind("obj", 0) == 0) check(label.name + " opened", inner.get());
+    }
+  }
+  EXPECT_GT(checked, 60) << "items, dials, buttons and lock buttons were found";
+  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+TEST_F(G2ArtRules, TheFourRoomsFormARingWithTheNextRoomRightAndThePreviousLeft) {
+  const std::vector<std::string> ring = {"main1", "main2", "main3", "main4"};
+  std::vector<std::string> offenders;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    ASSERT_TRUE(gameMc->gotoAndStop(ring[i]));
+    Clip* next = gameMc->find(ring[(i + 1) % ring.size()]);
+    Clip* previous = gameMc->find(ring[(i + ring.size() - 1) % ring.size()]);
+    if (!next || !previous) {
+      offenders.push_back(ring[i] + " lacks an arrow to the next or the previous room");
+      continue;
+    }
+    if (next->stageBounds().centre().x <= previous->stageBounds().centre().x)
+      offenders.push_back(ring[i] + ": the arrow to the next room is not right of the other");
+  }
+  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+TEST_F(G2ArtRules, SceneClipAnimationsLastAtMostTwoSeconds) {
+  // The receptacles that lead into a mini-puzzle wait on frame 3; the rest runs from 4.
+  const std::map<std::string, std::vector<int>> from = {
+      {"zm4_mc", {3}}, {"zm16_mc", {2, 4}}, {"zm33_mc", {2, 4}}};
+  const std::regex sceneClip("(zm|in)[0-9]+_mc");
+  std::vector<std::string> offenders;
+  std::set<std::string> seen;
+  for (const auto& label : gameMc->labels()) {
+    ASSERT_TRUE(gameMc->gotoAndStop(label.name));
+    for (const auto& child : gameMc->children()) {
+      if (!std::regex_match(child->name(), sceneClip) || !seen.insert(child->name()).second)
+        continue;
+      const auto& stops = child->symbol()->stopFrames;
+      auto starts = from.count(child->name()) ? from.at(child->name())
+                                              : std::vector<int>{child->frameOfLabel("a1").value_or(2)};
+      for (int start : starts) {
+        int end = child->totalFrames();
+        for (int stop : stops)
+          if (stop > start && stop < end) end = stop;
+        const double seconds = (end - start) / kFramesPerSecond;
+        if (seconds > 2.0) {
+          std::ostringstream line;
+          line << child->name() << ": frames " << start << " to " << end << " take " << seconds << " s";
+          offenders.push_back(line.str());
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 15u) << "fourteen scene clips and the scroll";
+  EXPECT_TRUE(offenders.empty()) << "animations longer than two seconds:" << joined(offenders);
+}
+
+TEST_F(G2ArtRules, EveryTurningTileTakesItsOwnTouchInEveryTurn) {
+  show("zoom61");
+  Clip* board = gameMc->find("puzz61");
+  ASSERT_NE(board, nullptr);
+  std::vector<std::string> offenders;
+  for (int turn = 1; turn <= 4; ++turn)
+    for (int k = 1; k <= 36; ++k) {
+      Clip* tile = board->find("n" + std::to_string(k));
+      ASSERT_NE(tile, nullptr) << "n" << k;
+      ASSERT_GE(tile->totalFrames(), 4) << "n" << k << " shows its start frames 2 to 4";
+      tile->gotoAndStop(turn);
+    }
+  for (int k = 1; k <= 36; ++k) {
+    Clip* tile = board->find("n" + std::to_string(k));
+    if (std::string why = coverAtCentre(tile); !why.empty()) offenders.push_back("n" + std::to_string(k) + " " + why);
+    for (int other = k + 1; other <= 36; ++other)
+      if (tile->overlaps(*board->find("n" + std::to_string(other))))
+        offenders.push_back("n" + std::to_string(k) + " touches n" + std::to_string(other));
+  }
+  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+// The sliding board as the game sees it: for each cell and direction, the cells that the
+// piece's marker overlaps.
+class G2SlidingBoard : public G2ArtRules {
+ protected:
+  static constexpr int kCells = 60;
+
+  void SetUp() override {
+    G2ArtRules::SetUp();
+    show("zoom62");
+    board = gameMc->find("puzz62");
+    ASSERT_NE(board, nullptr);
+    for (int k = 1; k <= kCells; ++k) {
+      cells[k] = board->find("q" + std::to_string(k));
+      ASSERT_NE(cells[k], nullptr) << "q" << k;
+      ASSERT_GE(cells[k]->totalFrames(), 5) << "q" << k;
+    }
+  }
+
+  // The cells that the marker of cell k in direction d lies over, each on its empty frame.
+  std::vector<int> under(int k, int d) {
+    for (int j = 1; j <= kCells; ++j) cells[j]->gotoAndStop(1);
+    cells[k]->gotoAndStop(2);
+    Clip* marker = cells[k]->find("n" + std::to_string(d));
+    std::vector<int> found;
+    if (!marker) return found;
+    for (int j = 1; j <= kCells; ++j)
+      if (j != k && marker->overlaps(*cells[j])) found.push_back(j);
+    return found;
+  }
+
+  Clip* board = nullptr;
+  std::array<Clip*, kCells + 1> cells{};
+};
+
+TEST_F(G2SlidingBoard, EachMarkerLiesOverOneNeighbourAtMostAndNeighboursAgree) {
+  std::vector<std::string> offenders;
+  const std::map<int, int> opposite = {{1, 3}, {2, 4}, {3, 1}, {4, 2}};
+  for (int k = 1; k <= kCells; ++k)
+    for (int d = 1; d <= 4; ++d) {
+      cells[k]->gotoAndStop(2);
+      if (!cells[k]->find("n" + std::to_string(d))) {
+        offenders.push_back("q" + std::to_string(k) + " has no marker n" + std::to_string(d));
+        continue;
+      }
+      const auto next = under(k, d);
+      if (next.size() > 1)
+        offenders.push_back("q" + std::to_string(k) + ".n" + std::to_string(d) + " lies over " +
+                            std::to_string(next.size()) + " cells");
+      else if (next.size() == 1 && under(next[0], opposite.at(d)) != std::vector<int>{k})
+        offenders.push_back("q" + std::to_string(next[0]) + " does not lead back to q" +
+                            std::to_string(k) + " in the opposite direction");
+    }
+  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+TEST_F(G2SlidingBoard, CellsAndDirectionButtonsTakeTheirOwnTouchesWithGearsEverywhere) {
+  for (int k = 1; k <= kCells; ++k) cells[k]->gotoAndStop(2 + k % 4);
+  std::vector<std::string> offenders;
+  for (int k = 1; k <= kCells; ++k)
+    if (std::string why = coverAtCentre(cells[k]); !why.empty()) offenders.push_back("q" + std::to_string(k) + " " + why);
+  for (int d = 1; d <= 4; ++d) {
+    Clip* button = board->find("h" + std::to_string(d));
+    if (!button) {
+      offenders.push_back("no direction button h" + std::to_string(d));
+      continue;
+    }
+    if (std::string why = coverAtCentre(button); !why.empty()) offenders.push_back("h" + std::to_string(d) + " " + why);
+  }
+  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+TEST_F(G2SlidingBoard, TheStartLayoutCanBeSlidIntoTheTargetLayout) {
+  std::map<std::pair<int, int>, int> step;  // (cell, direction) -> neighbour
+  for (int k = 1; k <= kCells; ++k)
+    for (int d = 1; d <= 4; ++d)
+      if (const auto next = under(k, d); next.size() == 1) step[{k, d}] = next[0];
+  // Pieces 2, 3, 4 and 5 (the cell frames), in that order.
+  using Layout = std::array<int, 4>;
+  const Layout start = {53, 60, 1, 8};
+  const Layout target = {4, 5, 56, 57};
+  std::map<Layout, int> slides = {{start, 0}};
+  std::deque<Layout> queue = {start};
+  while (!queue.empty() && !slides.count(target)) {
+    const Layout layout = queue.front();
+    queue.pop_front();
+    for (std::size_t piece = 0; piece < layout.size(); ++piece)
+      for (int d = 1; d <= 4; ++d) {
+        Layout next = layout;
+        for (auto it = step.find({next[piece], d}); it != step.end(); it = step.find({next[piece], d})) {
+          if (std::find(next.begin(), next.end(), it->second) != next.end()) break;
+          next[piece] = it->second;
+        }
+        if (next != layout && slides.emplace(next, slides[layout] + 1).second) queue.push_back(next);
+      }
+  }
+  ASSERT_TRUE(slides.count(target)) << "no sequence of slides reaches the target layout";
+  EXPECT_GE(slides[target], 6) << "the board is solved too easily";
+}
+
+}  // namespace
+}  // namespace latchkey::testing

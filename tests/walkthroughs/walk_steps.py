@@ -1,0 +1,77 @@
+"""The steps a walkthrough script is written in, shared by every game's generator: each
+function appends the script lines of one player action and what must follow from it."""
+
+lines = []
+
+
+def c(s=""):
+    lines.append(s)
+
+
+def h(s):
+    c()
+    c("# " + s)
+
+
+def go(room):
+    c(f"tap {room}"); c("wait 100"); c(f"expect scene {room}")
+
+
+def zoom(z):
+    c(f"tap {z}"); c("wait 100"); c(f"expect scene {z}")
+
+
+def back(room):
+    c("tap downbtn"); c("wait 100"); c(f"expect scene {room}")
+
+
+def take(path, k, val=1, var=None):
+    """Touches an object: input stays locked while the item flies to the bar."""
+    c(f"tap {path}"); c("expect locked"); c("wait 900"); c("expect unlocked")
+    c(f"expect var {var or f'puzzle{k}'} {val}"); c(f"expect visible item:{k}")
+
+
+def free(z, k, room, obj=None, var=None):
+    zoom(z); take(obj or f"obj{k}", k, var=var); back(room)
+
+
+def drag(k, target, wait=100):
+    c(f"drag item:{k} {target}"); c(f"wait {wait}")
+
+
+def dial(clip, answer):
+    """Turns each dial from frame 1 to the frame its answer names."""
+    for i, frame in enumerate(answer, 1):
+        for _ in range(frame - 1):
+            c(f"tap {clip}.q{i}")
+        c(f"expect frame {clip}.q{i} {frame}")
+
+
+def presses(clip, seq, gap=120):
+    for n in seq:
+        c(f"tap {clip}.q{n}"); c(f"wait {gap}")
+
+
+def inspect(k, view):
+    c(f"tap item:{k}"); c("wait 100"); c(f"expect scene {view}")
+
+
+def close(scene):
+    c("tap closeBtn"); c("wait 100"); c(f"expect scene {scene}")
+
+
+def enter_from_menu(button, first_scene):
+    """Opens a game from the launcher's menu; a few seconds in, the launcher's ad clip raises
+    the pause panel, which the back button lowers."""
+    steps = [f"tap gameMc.{button}", "wait 500", f"expect scene {first_scene}",
+             f"expect store labelname {first_scene}", "",
+             "# the launcher's ad clip raises the pause panel a few seconds into the game",
+             "wait 6500", "expect frame /root.pauseMclip 2", "tap /root.pauseMclip.back_btn",
+             "wait 100", "expect frame /root.pauseMclip 1"]
+    for s in steps:
+        c(s)
+    return steps
+
+
+def output():
+    return "\n".join(lines)
