@@ -1,5 +1,6 @@
-// Runs every walkthrough script in this folder through the real app binary, headless and
-// without ads, each on a fresh saves folder, as a player would play G1 from the menu. A script
+// Runs every walkthrough script (one folder per game: g1/, g2/, g3/) through the real app
+// binary, headless and without ads, each on a fresh saves folder, as a player would play the
+// game from the menu. A script
 // whose first line reads "# flags: ..." runs with those words added to the app's command line
 // (for example "# flags: --game G1" plays G1 alone from its intro). A script passes when the
 // app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
@@ -22,9 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kScriptDir = fs::path(LATCHKEY_SOURCE_DIR) / "tests" / "g1walk";
+const fs::path kScriptDir = fs::path(LATCHKEY_SOURCE_DIR) / "tests" / "walkthroughs";
 
-// The app sits beside the tests in the build tree: <build>/tests/g1walk_tests and
+// The app sits beside the tests in the build tree: <build>/tests/walkthroughs_tests and
 // <build>/app/latchkey.
 fs::path appBinary() {
   std::array<char, 4096> buffer{};
@@ -36,11 +37,15 @@ fs::path appBinary() {
          "app" / "latchkey";
 }
 
+// Each script as "game/name", in a stable order.
 std::vector<std::string> scriptNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kScriptDir))
-    if (entry.is_regular_file() && entry.path().extension() == ".txt")
-      names.push_back(entry.path().stem().string());
+  for (const auto& game : fs::directory_iterator(kScriptDir)) {
+    if (!game.is_directory()) continue;
+    for (const auto& entry : fs::directory_iterator(game.path()))
+      if (entry.is_regular_file() && entry.path().extension() == ".txt")
+        names.push_back(game.path().filename().string() + "/" + entry.path().stem().string());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -48,7 +53,7 @@ std::vector<std::string> scriptNames() {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "latchkey-g1walk-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "latchkey-walk-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {
@@ -89,9 +94,9 @@ std::vector<std::string> scriptFlags(const fs::path& script) {
   return flags;
 }
 
-class G1Walkthrough : public ::testing::TestWithParam<std::string> {};
+class Walkthrough : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(G1Walkthrough, RunsToItsEnd) {
+TEST_P(Walkthrough, RunsToItsEnd) {
   const fs::path app = appBinary();
   ASSERT_TRUE(fs::exists(app)) << "no app binary at " << app;
   const fs::path script = kScriptDir / (GetParam() + ".txt");
@@ -118,10 +123,10 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, G1Walkthrough, ::testing::ValuesIn(scriptNames()), testName);
+INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, ::testing::ValuesIn(scriptNames()), testName);
 
 // A script that cannot run at all must not look like a pass: a broken step fails the run.
-TEST(G1WalkthroughRunner, AFailingStepFailsTheRun) {
+TEST(WalkthroughRunner, AFailingStepFailsTheRun) {
   const fs::path app = appBinary();
   ASSERT_TRUE(fs::exists(app)) << "no app binary at " << app;
   TempDir work;
