@@ -1,6 +1,7 @@
 // The frame around the two mini-puzzles "zoom61" and "zoom62": skip with confirmation,
 // hint, reset and the solve that leads on to the follow-up close-up.
 #include "engine/game_container.hpp"
+#include "platform/art/library.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/web/browser.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 struct MiniPuzzle {
   const char* variable;
   const char* board;
+  const char* hintPicture;  // the game's own symbol for the hint card, if its art has one
   void (GameContainer::*start)();
   void (GameContainer::*skip)(Event&);
   void (GameContainer::*reset)(Event&);
@@ -20,6 +22,7 @@ struct MiniPuzzle {
 
 constexpr MiniPuzzle kPuzzle61{"puzzle61",
                                "puzz61",
+                               "Hint61",
                                &GameContainer::startpuzz61,
                                &GameContainer::skipfun61,
                                &GameContainer::resetfun61,
@@ -27,6 +30,7 @@ constexpr MiniPuzzle kPuzzle61{"puzzle61",
                                &GameContainer::onbtn1puzz61};
 constexpr MiniPuzzle kPuzzle62{"puzzle62",
                                "puzz62",
+                               "Hint62",
                                &GameContainer::startpuzz62,
                                &GameContainer::skipfun62,
                                &GameContainer::resetfun62,
@@ -35,6 +39,14 @@ constexpr MiniPuzzle kPuzzle62{"puzzle62",
 
 void setVisible(GameContainer& game, std::string_view name, bool visible) {
   if (Clip* clip = game.find(name)) clip->setVisible(visible);
+}
+
+// The hint card is made anew each time `hint_btn` shows it, so its picture goes in on arrival.
+void fillHintCard(GameContainer& game, const MiniPuzzle& puzzle) {
+  Clip* holder = game.find("hint_btn.hintHolder");
+  const Library& library = game.services().library;
+  if (!holder || !holder->children().empty() || !library.symbol(puzzle.hintPicture)) return;
+  holder->addChild(library.create(puzzle.hintPicture, "hintPicture"));
 }
 
 void showFrame(GameContainer& game, const MiniPuzzle& puzzle, const MiniPuzzleSettings& settings) {
@@ -60,6 +72,7 @@ void showFrame(GameContainer& game, const MiniPuzzle& puzzle, const MiniPuzzleSe
   skip->on(EventType::Touch, &game, puzzle.skip);
   reset->on(EventType::Touch, &game, puzzle.reset);
   hint->on(EventType::Touch, &game, &GameContainer::hintfun61);
+  hint->setFrameAction(2, [&game, &puzzle] { fillHintCard(game, puzzle); });
   game.applyLanguage(skip);
 }
 

@@ -101,6 +101,9 @@ void GameContainer::startgame() {
   inerwindowfun();
   gameMc->on(EventType::Touch, this, &GameContainer::zoomFun);
   goToScene(currentlabel);
+  // Play resumed in a close-up or mini-puzzle must not show the room notice over its content,
+  // as arriving there through a hotspot would not.
+  showRoomPieces(currentlabel.rfind("main", 0) == 0);
 }
 
 void GameContainer::interaction() {

@@ -62,6 +62,19 @@ TEST_P(MiniPuzzleFrame, TheHintButtonTogglesBetweenClosedAndShown) {
   EXPECT_EQ(frames, (std::vector<int>{2, 1, 2}));
 }
 
+TEST_P(MiniPuzzleFrame, TheHintCardShowsTheGamesPictureEachTimeItOpens) {
+  // The fixture's art draws a hint for "zoom61" only; "zoom62"'s card stays empty.
+  const bool drawn = std::string(scene().label) == "zoom61";
+  game->goToScene(scene().label);
+  for (int open = 0; open < 2; ++open) {
+    touch(part("hint_btn"));
+    Clip* holder = part("hint_btn.hintHolder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->children().size(), drawn ? 1u : 0u) << "opening " << open + 1;
+    touch(part("hint_btn"));
+  }
+}
+
 TEST_P(MiniPuzzleFrame, ResetRestartsTheBoard) {
   game->goToScene(scene().label);
   game->boardCalls.clear();

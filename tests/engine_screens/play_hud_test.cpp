@@ -22,6 +22,17 @@ TEST_F(PlayHud, PlayStartsWithTheHudPlacedAndTheSceneWherePlayResumes) {
   EXPECT_EQ(scene("pauseMc")->currentFrame(), 1);
 }
 
+TEST_F(PlayHud, RoomOnlyPiecesShowOnlyWhenPlayResumesInARoom) {
+  for (const auto& [scene, shown] :
+       std::vector<std::tuple<std::string, bool>>{{"main1", true}, {"zoom3", false}}) {
+    load();
+    game->currentlabel = scene;
+    game->goToScene("game");
+    for (const char* piece : {"bar", "mcNewGameInfo", "mcNewGameInfotxt"})
+      EXPECT_EQ(game->mcGamePlayUI->child(piece)->visible(), shown) << scene << " " << piece;
+  }
+}
+
 TEST_F(PlayHud, TimerTextBeforeTheFirstTickOfANewGame) {
   load();
   playNewGame();
