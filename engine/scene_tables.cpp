@@ -71,13 +71,6 @@ void offerPickup(GameContainer& game, const std::vector<Pickup>& pickups, int it
                    pickup->takenLevel);
 }
 
-void showPickup(GameContainer& game, const std::vector<Pickup>& pickups, int item) {
-  const Pickup* pickup = pickupOf(pickups, item);
-  if (!pickup) return;
-  if (Clip* object = objectOf(game, *pickup))
-    object->setVisible(game.var(pickupVariable(*pickup)) < pickup->takenLevel);
-}
-
 void showCollection(GameContainer& game, const std::vector<CollectionView>& views,
                     const std::string& view) {
   auto it = std::find_if(views.begin(), views.end(),

@@ -72,9 +72,6 @@ struct Pickup {
 };
 // Offers (or hides) the object of `item`'s row; an item without a row changes nothing.
 void offerPickup(GameContainer& game, const std::vector<Pickup>& pickups, int item);
-// Shows the object of `item`'s row as far as play has got (hidden once taken) without
-// offering it: for copies of scene clips whose items are taken elsewhere.
-void showPickup(GameContainer& game, const std::vector<Pickup>& pickups, int item);
 std::string pickupVariable(const Pickup& pickup);
 
 // An inspect view that shows, as its parts `i1`.., which of a set of items have been taken,

@@ -1,7 +1,5 @@
 // Where each item is picked up. Every pickup goes through take-object channel 1 with
 // `puzzle` K as its variable; items inside scene clips are offered by the clip's end action.
-#include <algorithm>
-
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 
@@ -20,19 +18,8 @@ const std::vector<Pickup>& g2Pickups() {
   return pickups;
 }
 
-// A room shows its copies of the scene clips only as far as play has got: the items inside
-// are taken in the close-ups. Take-object channel 1 holds one object at a time, and a room
-// can show several opened clips at once, so offering them all there would hand out the
-// item of the last one whichever was touched.
 void G2Game::pickup(int item) {
-  const std::vector<Room>& rooms = g2Rooms();
-  std::string scene = currentScene();
-  bool inRoom = std::any_of(rooms.begin(), rooms.end(),
-                            [&](const Room& room) { return room.label == scene; });
-  if (inRoom)
-    engine::showPickup(*this, g2Pickups(), item);
-  else
-    engine::offerPickup(*this, g2Pickups(), item);
+  engine::offerPickup(*this, g2Pickups(), item);
 }
 
 }  // namespace latchkey::g2

@@ -8,6 +8,11 @@
 
 namespace latchkey::g2 {
 
+const engine::MiniPuzzleGate kZm16Gate{"zm16_mc",  "puzzle14", "puzzle61",
+                                       "puzzle34", "zoom61",   "zoom16"};
+const engine::MiniPuzzleGate kZm33Gate{"zm33_mc",  "puzzle31", "puzzle62",
+                                       "puzzle40", "zoom62",   "zoom33"};
+
 void G2Game::startzm16_mc() {
   engine::startAtGate(*this, kZm16Gate);
 }

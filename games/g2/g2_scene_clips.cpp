@@ -3,7 +3,6 @@
 // waiting frame 3 of the two receptacles before a mini-puzzle differs between them.
 #include "engine/scene_clip_actions.hpp"
 #include "games/g2/g2_game.hpp"
-#include "games/g2/g2_tables.hpp"
 
 namespace latchkey::g2 {
 namespace {
@@ -33,11 +32,6 @@ const std::vector<ClipActions> kClipActions{
 };
 
 }  // namespace
-
-const engine::MiniPuzzleGate kZm16Gate{"zm16_mc",  "puzzle14", "puzzle61",
-                                       "puzzle34", "zoom61",   "zoom16"};
-const engine::MiniPuzzleGate kZm33Gate{"zm33_mc",  "puzzle31", "puzzle62",
-                                       "puzzle40", "zoom62",   "zoom33"};
 
 void G2Game::bindSceneClip(const std::string& name) {
   engine::bindClipActions(*this, kClipActions, name, engine::ClipPlace::CloseUp);

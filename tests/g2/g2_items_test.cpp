@@ -63,23 +63,25 @@ TEST(G2Pickups, AnItemInsideAClipIsOfferedOnceItIsOpenAndHiddenOnceTaken) {
   }
 }
 
-// Take-object channel 1 holds one object, and a room may show several opened clips: the
-// room's copies show their items, which are taken in the close-ups.
-TEST(G2Pickups, ARoomShowsTheItemsOfItsOpenedClipsWithoutOfferingThem) {
+// A room shows the clips of several close-ups at once, each offering its item on channel 1:
+// whichever is touched gives its own item.
+TEST(G2Pickups, EachOpenedClipInARoomGivesItsOwnItem) {
   G2StandIn g;
   g2::G2Game& game = g.game();
   game.setVar("puzzle7", 1);
-  game.setVar("puzzle14", 2);
+  game.setVar("puzzle14", 1);
+  game.setVar("puzzle61", 1);
   game.setVar("puzzle34", 1);
   game.goToScene("main2");
   Clip* piece = g.find("zm9_mc.obj7");
   ASSERT_NE(piece, nullptr);
-  EXPECT_TRUE(piece->visible());
-  EXPECT_FALSE(piece->hasListener(EventType::Touch));
-  EXPECT_FALSE(g.find("zm16_mc.obj14")->visible()) << "egg 14 is taken";
-
-  game.goToScene("zoom9");
-  EXPECT_TRUE(g.find("zm9_mc.obj7")->hasListener(EventType::Touch));
+  ASSERT_TRUE(g.find("zm16_mc.obj14")->hasListener(EventType::Touch));
+  g.touch(piece);
+  g.scheduler.advanceBy(1000);
+  EXPECT_EQ(game.var("puzzle7"), 2);
+  EXPECT_EQ(game.var("puzzle14"), 1);
+  EXPECT_NE(g.slotOf(7), nullptr);
+  EXPECT_EQ(g.slotOf(14), nullptr);
 }
 
 TEST(G2InspectViews, ScrollCluePiecesAndTheRestOpenAViewOrStartADrag) {

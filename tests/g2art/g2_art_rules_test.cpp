@@ -17,6 +17,7 @@
 
 #include "platform/art/library.hpp"
 #include "platform/stage/stage.hpp"
+#include "platform/stage/symbol.hpp"
 #include "platform/time/scheduler.hpp"
 #include "tests/g2art/g2_library.hpp"
 
@@ -184,8 +185,9 @@ TEST_F(G2ArtRules, SceneClipAnimationsLastAtMostTwoSeconds) {
       if (!std::regex_match(child->name(), sceneClip) || !seen.insert(child->name()).second)
         continue;
       const auto& stops = child->symbol()->stopFrames;
-      auto starts = from.count(child->name()) ? from.at(child->name())
-                                              : std::vector<int>{child->frameOfLabel("a1").value_or(2)};
+      auto starts = from.count(child->name())
+                        ? from.at(child->name())
+                        : std::vector<int>{child->frameOfLabel("a1").value_or(2)};
       for (int start : starts) {
         int end = child->totalFrames();
         for (int stop : stops)
@@ -193,7 +195,8 @@ TEST_F(G2ArtRules, SceneClipAnimationsLastAtMostTwoSeconds) {
         const double seconds = (end - start) / kFramesPerSecond;
         if (seconds > 2.0) {
           std::ostringstream line;
-          line << child->name() << ": frames " << start << " to " << end << " take " << seconds << " s";
+          line << child->name() << ": frames " << start << " to " << end << " take " << seconds
+               << " s";
           offenders.push_back(line.str());
         }
       }
@@ -207,20 +210,37 @@ TEST_F(G2ArtRules, EveryTurningTileTakesItsOwnTouchInEveryTurn) {
   show("zoom61");
   Clip* board = gameMc->find("puzz61");
   ASSERT_NE(board, nullptr);
-  std::vector<std::string> offenders;
-  for (int turn = 1; turn <= 4; ++turn)
-    for (int k = 1; k <= 36; ++k) {
-      Clip* tile = board->find("n" + std::to_string(k));
-      ASSERT_NE(tile, nullptr) << "n" << k;
-      ASSERT_GE(tile->totalFrames(), 4) << "n" << k << " shows its start frames 2 to 4";
-      tile->gotoAndStop(turn);
-    }
+  std::vector<Clip*> tiles;
   for (int k = 1; k <= 36; ++k) {
-    Clip* tile = board->find("n" + std::to_string(k));
-    if (std::string why = coverAtCentre(tile); !why.empty()) offenders.push_back("n" + std::to_string(k) + " " + why);
-    for (int other = k + 1; other <= 36; ++other)
-      if (tile->overlaps(*board->find("n" + std::to_string(other))))
-        offenders.push_back("n" + std::to_string(k) + " touches n" + std::to_string(other));
+    tiles.push_back(board->find("n" + std::to_string(k)));
+    ASSERT_NE(tiles.back(), nullptr) << "n" << k;
+    ASSERT_GE(tiles.back()->totalFrames(), 4) << "n" << k << " shows its start frames 2 to 4";
+  }
+  std::vector<std::string> offenders;
+  for (int turn = 1; turn <= 4; ++turn) {
+    for (Clip* tile : tiles) {
+      tile->gotoAndStop(turn);
+      // A tile takes touches on its square; each turn of its picture is drawn inside it.
+      const Rect square = *tile->symbol()->hitArea;
+      for (const Layer& layer : tile->symbol()->layers) {
+        if (layer.kind != Layer::Kind::Drawing || !layer.covers(turn)) continue;
+        const Placement p = layer.placementAt(turn);
+        const Rect drawn = Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation)
+                               .apply(Rect{0, 0, layer.width, layer.height});
+        if (drawn.x < square.x - 0.5 || drawn.y < square.y - 0.5 ||
+            drawn.right() > square.right() + 0.5 || drawn.bottom() > square.bottom() + 0.5)
+          offenders.push_back(tile->name() + " on frame " + std::to_string(turn) + " is drawn at " +
+                              describe(drawn) + ", off its square " + describe(square));
+      }
+    }
+    for (std::size_t a = 0; a < tiles.size(); ++a) {
+      const std::string where = tiles[a]->name() + " on frame " + std::to_string(turn);
+      if (std::string why = coverAtCentre(tiles[a]); !why.empty())
+        offenders.push_back(where + " " + why);
+      for (std::size_t b = a + 1; b < tiles.size(); ++b)
+        if (tiles[a]->overlaps(*tiles[b]))
+          offenders.push_back(where + " touches " + tiles[b]->name());
+    }
   }
   EXPECT_TRUE(offenders.empty()) << joined(offenders);
 }
@@ -284,14 +304,16 @@ TEST_F(G2SlidingBoard, CellsAndDirectionButtonsTakeTheirOwnTouchesWithGearsEvery
   for (int k = 1; k <= kCells; ++k) cells[k]->gotoAndStop(2 + k % 4);
   std::vector<std::string> offenders;
   for (int k = 1; k <= kCells; ++k)
-    if (std::string why = coverAtCentre(cells[k]); !why.empty()) offenders.push_back("q" + std::to_string(k) + " " + why);
+    if (std::string why = coverAtCentre(cells[k]); !why.empty())
+      offenders.push_back("q" + std::to_string(k) + " " + why);
   for (int d = 1; d <= 4; ++d) {
     Clip* button = board->find("h" + std::to_string(d));
     if (!button) {
       offenders.push_back("no direction button h" + std::to_string(d));
       continue;
     }
-    if (std::string why = coverAtCentre(button); !why.empty()) offenders.push_back("h" + std::to_string(d) + " " + why);
+    if (std::string why = coverAtCentre(button); !why.empty())
+      offenders.push_back("h" + std::to_string(d) + " " + why);
   }
   EXPECT_TRUE(offenders.empty()) << joined(offenders);
 }
@@ -313,11 +335,13 @@ TEST_F(G2SlidingBoard, TheStartLayoutCanBeSlidIntoTheTargetLayout) {
     for (std::size_t piece = 0; piece < layout.size(); ++piece)
       for (int d = 1; d <= 4; ++d) {
         Layout next = layout;
-        for (auto it = step.find({next[piece], d}); it != step.end(); it = step.find({next[piece], d})) {
+        for (auto it = step.find({next[piece], d}); it != step.end();
+             it = step.find({next[piece], d})) {
           if (std::find(next.begin(), next.end(), it->second) != next.end()) break;
           next[piece] = it->second;
         }
-        if (next != layout && slides.emplace(next, slides[layout] + 1).second) queue.push_back(next);
+        if (next != layout && slides.emplace(next, slides[layout] + 1).second)
+          queue.push_back(next);
       }
   }
   ASSERT_TRUE(slides.count(target)) << "no sequence of slides reaches the target layout";

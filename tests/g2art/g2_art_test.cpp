@@ -19,6 +19,7 @@
 #include "engine/engine_art_check.hpp"
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/settings/settings.hpp"
 #include "tests/g2art/g2_library.hpp"
 
 namespace latchkey::testing {
@@ -116,7 +117,10 @@ const std::vector<RoomContent>& roomContents() {
        {1, 3, 6, 8, 11, 18, 19, 28, 29, 37, 38, 40, 41, 45},
        {"zm29_mc", "zm8_mc", "zm18_mc", "zm6_mc"},
        {1, 9, 16}},
-      {"main2", {7, 9, 10, 16, 20, 26, 27, 46}, {"zm27_mc", "zm16_mc", "zm26_mc", "zm9_mc"}, {5, 8, 17}},
+      {"main2",
+       {7, 9, 10, 16, 20, 26, 27, 46},
+       {"zm27_mc", "zm16_mc", "zm26_mc", "zm9_mc"},
+       {5, 8, 17}},
       {"main3",
        {2, 4, 13, 17, 21, 24, 25, 30, 31, 33, 35, 42, 44},
        {"zm24_mc", "zm4_mc", "zm33_mc", "zm13_mc"},
@@ -143,10 +147,12 @@ TEST_F(G2Art, RoomsHoldTheirHotspotsSceneClipCopiesAndItemPictures) {
       ASSERT_NE(copy, nullptr) << r.room << " " << name;
       const Symbol* roomSymbol = copy->symbol();
       const std::string closeUp = "zoom" + name.substr(2, name.size() - 5);
-      EXPECT_EQ(at(closeUp, name)->symbol(), roomSymbol) << name << ": the copy is the close-up's clip";
+      EXPECT_EQ(at(closeUp, name)->symbol(), roomSymbol)
+          << name << ": the copy is the close-up's clip";
       ASSERT_TRUE(gameMc->gotoAndStop(r.room));
     }
-    for (int k : r.objects) EXPECT_NE(gameMc->find("obj" + std::to_string(k)), nullptr) << r.room << " obj" << k;
+    for (int k : r.objects)
+      EXPECT_NE(gameMc->find("obj" + std::to_string(k)), nullptr) << r.room << " obj" << k;
   }
   EXPECT_EQ(all.size(), 48u) << "every close-up has its hotspot in a room";
 }
@@ -234,11 +240,15 @@ TEST_F(G2Art, ClickPuzzlesHaveTheirButtonsOpeningAndMeter) {
 }
 
 TEST_F(G2Art, ReceptaclesHaveOnePartPerItemAndTheMiniPuzzleOnesWaitOnFrame3) {
-  for (const auto& [scene, clip, parts] : std::vector<std::tuple<std::string, std::string, int>>{
-           {"zoom8", "zm8_mc", 5}, {"zoom16", "zm16_mc", 4}, {"zoom27", "zm27_mc", 4}, {"zoom33", "zm33_mc", 4}}) {
+  for (const auto& [scene, clip, parts] :
+       std::vector<std::tuple<std::string, std::string, int>>{{"zoom8", "zm8_mc", 5},
+                                                              {"zoom16", "zm16_mc", 4},
+                                                              {"zoom27", "zm27_mc", 4},
+                                                              {"zoom33", "zm33_mc", 4}}) {
     Clip* c = at(scene, clip);
     ASSERT_NE(c, nullptr);
-    for (int i = 1; i <= parts; ++i) EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << i;
+    for (int i = 1; i <= parts; ++i)
+      EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << i;
     EXPECT_EQ(c->find("i" + std::to_string(parts + 1)), nullptr) << clip;
   }
   for (const std::string n : {"16", "33"}) {
@@ -258,8 +268,10 @@ TEST_F(G2Art, InspectViewsHaveTheirCloseButtonScrollAndParts) {
   ASSERT_NE(scroll, nullptr);
   EXPECT_EQ(scroll->frameOfLabel("a1"), 2);
   EXPECT_TRUE(scroll->handCursor());
-  for (const auto& [view, parts] : std::vector<std::pair<std::string, int>>{{"iner2", 2}, {"iner3", 5}})
-    for (int i = 1; i <= parts; ++i) EXPECT_NE(at(view, "i" + std::to_string(i)), nullptr) << view << i;
+  for (const auto& [view, parts] :
+       std::vector<std::pair<std::string, int>>{{"iner2", 2}, {"iner3", 5}})
+    for (int i = 1; i <= parts; ++i)
+      EXPECT_NE(at(view, "i" + std::to_string(i)), nullptr) << view << i;
 }
 
 TEST_F(G2Art, CloseUpsHaveTheBackButtonAndRoomsDoNot) {
@@ -285,7 +297,8 @@ TEST_F(G2Art, PlayPiecesStayTheSameInstancesThroughPlay) {
     Clip* first = at("game", piece);
     ASSERT_NE(first, nullptr) << piece;
     for (const auto& label : g2Labels()) {
-      if (label == "add" || label == "start" || label == "inst" || label == "game" || label == "cong")
+      if (label == "add" || label == "start" || label == "inst" || label == "game" ||
+          label == "cong")
         continue;
       EXPECT_EQ(at(label, piece), first) << piece << " on " << label;
     }
@@ -302,6 +315,9 @@ TEST_F(G2Art, RendersEveryScene) {
     ASSERT_TRUE(gameMc->gotoAndStop(label));
     // The like-page popup covers the scene until play set-up hides it; leave it out here.
     if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
+    // The title screen shows the game's title as the engine writes it there.
+    if (Clip* title = gameMc->find("title.titleText"))
+      title->setText(Settings::load(kSource / "games/g2/settings.json").text("title"));
     const auto file = out / (label + ".png");
     renderer.writePng(*gameMc, file.string(), 800, 480);
     EXPECT_GT(std::filesystem::file_size(file), 1000u) << label;
@@ -335,10 +351,12 @@ TEST_F(G2Art, RendersOpenedSceneClipsAndPuzzleStarts) {
     }
   }
   ASSERT_TRUE(gameMc->gotoAndStop("zoom61"));
-  for (int k = 1; k <= 36; ++k) gameMc->find("puzz61.n" + std::to_string(k))->gotoAndStop(2 + (k - 1) % 3);
+  for (int k = 1; k <= 36; ++k)
+    gameMc->find("puzz61.n" + std::to_string(k))->gotoAndStop(2 + (k - 1) % 3);
   write("zoom61_start");
   ASSERT_TRUE(gameMc->gotoAndStop("zoom62"));
-  for (const auto& [cell, piece] : std::vector<std::pair<int, int>>{{53, 2}, {60, 3}, {1, 4}, {8, 5}})
+  for (const auto& [cell, piece] :
+       std::vector<std::pair<int, int>>{{53, 2}, {60, 3}, {1, 4}, {8, 5}})
     gameMc->find("puzz62.q" + std::to_string(cell))->gotoAndStop(piece);
   write("zoom62_start");
 }

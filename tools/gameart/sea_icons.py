@@ -11,40 +11,6 @@ def toy_boat():
             f'<circle cx="22" cy="46" r="2.5" fill="{S["white"]}"/><circle cx="38" cy="46" r="2.5" fill="{S["white"]}"/>')
 
 
-def spinning_top():
-    return (f'<rect x="28" y="4" width="4" height="12" fill="{S["woodDk"]}" {THIN}/>'
-            f'<path d="M8 24 Q30 6 52 24 L30 56 Z" fill="{S["blue"]}" {OUT}/>'
-            f'<path d="M8 24 Q30 32 52 24" fill="none" stroke="{S["yellow"]}" stroke-width="4"/>'
-            f'<path d="M16 34 Q30 40 44 34" fill="none" stroke="{S["red"]}" stroke-width="4"/>')
-
-
-def duck():
-    return (f'<ellipse cx="30" cy="40" rx="22" ry="13" fill="{S["yellow"]}" {OUT}/>'
-            f'<circle cx="22" cy="22" r="11" fill="{S["yellow"]}" {OUT}/>'
-            f'<path d="M10 22 L2 26 L11 28 Z" fill="{S["orange"]}" {OUT}/>'
-            f'<circle cx="20" cy="19" r="2" fill="{S["ink"]}"/>'
-            f'<path d="M34 36 Q44 30 48 40" fill="none" stroke="#c99a1c" stroke-width="2.5"/>')
-
-
-def drum():
-    return (f'<rect x="10" y="22" width="40" height="26" fill="{S["red"]}" {OUT}/>'
-            f'<ellipse cx="30" cy="22" rx="20" ry="7" fill="{S["white"]}" {OUT}/>'
-            f'<path d="M10 26 L20 46 L30 26 L40 46 L50 26" fill="none" stroke="{S["brassHi"]}" stroke-width="2.5"/>'
-            f'<ellipse cx="30" cy="48" rx="20" ry="5" fill="none" {OUT}/>'
-            f'<path d="M36 4 L44 18 M48 6 L40 18" stroke="{S["woodDk"]}" stroke-width="3"/>')
-
-
-def teddy():
-    c = S["woodLt"]
-    return (f'<circle cx="16" cy="12" r="6" fill="{c}" {OUT}/><circle cx="44" cy="12" r="6" fill="{c}" {OUT}/>'
-            f'<ellipse cx="30" cy="42" rx="16" ry="15" fill="{c}" {OUT}/>'
-            f'<circle cx="30" cy="21" r="13" fill="{c}" {OUT}/>'
-            f'<ellipse cx="30" cy="26" rx="6" ry="4" fill="{S["sand"]}"/>'
-            f'<circle cx="25" cy="18" r="2" fill="{S["ink"]}"/><circle cx="35" cy="18" r="2" fill="{S["ink"]}"/>'
-            f'<circle cx="30" cy="25" r="2" fill="{S["ink"]}"/>'
-            f'<path d="M22 34 L38 34" stroke="{S["red"]}" stroke-width="4"/>')
-
-
 def screwdriver():
     return ('<g transform="rotate(-45 30 30) translate(30 30) scale(1.35) translate(-30 -30)">'
             f'<rect x="23" y="34" width="14" height="22" rx="6" fill="{S["red"]}" {OUT}/>'
@@ -177,46 +143,6 @@ def plush_fish():
             f'<path d="M26 20 L26 40 M34 22 L34 38" stroke="{S["white"]}" stroke-width="3"/>' + seam("M10 36 Q26 44 42 36"))
 
 
-def plush_crab():
-    return (f'<ellipse cx="30" cy="36" rx="18" ry="12" fill="{S["red"]}" {OUT}/>'
-            f'<circle cx="10" cy="20" r="7" fill="{S["red"]}" {OUT}/><circle cx="50" cy="20" r="7" fill="{S["red"]}" {OUT}/>'
-            f'<path d="M8 18 L14 22 M52 18 L46 22" stroke="{S["ink"]}" stroke-width="2"/>'
-            f'<path d="M14 44 L6 50 M18 46 L12 54 M46 44 L54 50 M42 46 L48 54" stroke="{S["redDk"]}" stroke-width="3"/>'
-            f'<circle cx="24" cy="32" r="3" fill="#fff" {THIN}/><circle cx="36" cy="32" r="3" fill="#fff" {THIN}/>'
-            + seam("M16 40 Q30 46 44 40"))
-
-
-def plush_whale():
-    return (f'<path d="M6 34 Q8 14 30 14 Q50 14 50 34 Q40 48 20 46 Q8 44 6 34 Z" fill="{S["blue"]}" {OUT}/>'
-            f'<path d="M48 32 L58 22 L56 40 Z" fill="{S["blue"]}" {OUT}/>'
-            f'<path d="M10 38 Q28 44 46 36" fill="none" stroke="{S["seaLt"]}" stroke-width="3"/>'
-            f'<circle cx="18" cy="28" r="2.5" fill="{S["ink"]}"/>'
-            f'<path d="M26 12 Q24 4 18 4 M26 12 Q28 4 34 4" fill="none" stroke="{S["seaLt"]}" stroke-width="2.5"/>'
-            + seam("M12 30 Q28 22 46 30"))
-
-
-def plush_octopus():
-    legs = "".join(f'<path d="M{14 + i * 8} 34 Q{10 + i * 8} 44 {16 + i * 8} 50" fill="none" stroke="{S["purple"]}" stroke-width="5" stroke-linecap="round"/>'
-                   for i in range(5))
-    return (legs + f'<ellipse cx="30" cy="26" rx="18" ry="16" fill="{S["purple"]}" {OUT}/>'
-            f'<circle cx="24" cy="26" r="3" fill="#fff" {THIN}/><circle cx="36" cy="26" r="3" fill="#fff" {THIN}/>'
-            f'<circle cx="24" cy="26" r="1.2" fill="{S["ink"]}"/><circle cx="36" cy="26" r="1.2" fill="{S["ink"]}"/>'
-            + seam("M14 18 Q30 10 46 18"))
-
-
-def plush_starfish():
-    import math
-    pts = []
-    for i in range(10):
-        r = 25 if i % 2 == 0 else 11
-        a = -math.pi / 2 + i * math.pi / 5
-        pts.append(f"{30 + r * math.cos(a):.1f},{32 + r * math.sin(a):.1f}")
-    return (f'<polygon points="{" ".join(pts)}" fill="{S["pink"]}" stroke="#23303a" stroke-width="2" stroke-linejoin="round"/>'
-            f'<circle cx="26" cy="30" r="2" fill="{S["ink"]}"/><circle cx="34" cy="30" r="2" fill="{S["ink"]}"/>'
-            f'<path d="M26 36 Q30 39 34 36" fill="none" stroke="{S["ink"]}" stroke-width="1.5"/>'
-            + seam("M30 12 L30 22 M20 40 L24 34 M40 40 L36 34"))
-
-
 def sock():
     stripes = "".join(f'<rect x="18" y="{8 + i * 8}" width="20" height="4" fill="{S["red"]}"/>' for i in range(4))
     return (f'<path d="M18 6 L38 6 L38 38 L50 44 Q56 52 46 56 L22 52 Q14 50 18 40 Z" fill="{S["white"]}" {OUT}/>'
@@ -231,29 +157,29 @@ def bag():
             f'<path d="M20 36 L40 36" stroke="{S["ropeDk"]}" stroke-width="1.5" stroke-dasharray="3 2"/>')
 
 
-FAN_COLOURS = [("#d23a30", "#8e2219"), ("#3a76c8", "#1d4a70"), ("#4fa04a", "#2c6a33"),
-               ("#f2cf3a", "#a4861c"), ("#8a52b4", "#55307a")]
-BUTTON_COLOURS = [("#d23a30", "#8e2219"), ("#3a76c8", "#1d4a70"), ("#4fa04a", "#2c6a33"),
-                  ("#f2cf3a", "#a4861c")]
-CANDY_COLOURS = [("#f2a1b8", "#c85a7a"), ("#7cc87a", "#3f8a4a"), ("#f4a24a", "#c0641c"),
-                 ("#7ab0e8", "#3a6aa8")]
+# The four coloured keys of the boathouse panel (and the note that tells how often to press them).
+KEY_COLOURS = [("#d23a30", "#8e2219"), ("#3a76c8", "#1d4a70"), ("#4fa04a", "#2c6a33"),
+               ("#f2cf3a", "#a4861c")]
 
+# The items of a set are alike: a set target fills its places in order, whichever item of the
+# set is dropped, so every place must look like every item of its set.
 ICONS = {
-    1: toy_boat, 2: spinning_top, 3: duck, 4: drum, 5: teddy,
     6: screwdriver, 7: small_key, 13: ball,
     14: lambda: clue_paper(S["blue"]), 21: lambda: clue_paper(S["iron"]),
     22: lambda: clue_paper(S["red"]), 23: lambda: torn_half(True), 24: lambda: torn_half(False),
     36: lambda: clue_paper(S["green"]),
-    19: knife, 20: colour_plate, 25: duster, 30: book,
-    31: plush_fish, 32: plush_crab, 33: plush_whale, 34: plush_octopus, 35: plush_starfish,
-    37: sock, 38: bag, 39: door_key,
+    19: knife, 20: colour_plate, 25: duster, 30: book, 37: sock, 38: bag, 39: door_key,
 }
-for _i, (_c, _d) in enumerate(FAN_COLOURS):
-    ICONS[8 + _i] = (lambda c=_c, d=_d: fan(c, d))
-for _i, (_c, _d) in enumerate(BUTTON_COLOURS):
-    ICONS[15 + _i] = (lambda c=_c, d=_d: coat_button(c, d))
-for _i, (_c, _d) in enumerate(CANDY_COLOURS):
-    ICONS[26 + _i] = (lambda c=_c, d=_d: candy(c, d))
+for _k in range(1, 6):
+    ICONS[_k] = toy_boat
+for _k in range(8, 13):
+    ICONS[_k] = lambda: fan("#d23a30", "#8e2219")
+for _k in range(15, 19):
+    ICONS[_k] = lambda: coat_button("#3a76c8", "#1d4a70")
+for _k in range(26, 30):
+    ICONS[_k] = lambda: candy("#f2a1b8", "#c85a7a")
+for _k in range(31, 36):
+    ICONS[_k] = plush_fish
 
 
 def sea_chest_small():

@@ -28,7 +28,8 @@ over the engine's wall; the title text itself is the game's setting "Clockwork C
 - The stage is 800 by 480. The engine's HUD strip covers the top 44 units and the inventory
   column x 720 to 800, so every scene is drawn in x 0 to 720, y 44 to 480. The small HUD
   buttons (`infrm_btn`, `helpbtn`, `ZORB`) sit at the bottom left (x below 345, y below 420):
-  no hotspot lies there, and none in the top 58 units under the HUD's rail.
+  no hotspot lies there, none in the top 58 units under the HUD's rail, and no hotspot's
+  centre under the notice the HUD shows in rooms at the start of a game (230..490 x 60..104).
 - Rooms: one backdrop drawing (brick wall, vaults, floor, lamp light, and the furniture of
   every spot drawn where its close-up's content stands), then the room copies of the scene
   clips and the free objects (same instance names as in the close-ups, scaled down), then one
@@ -67,23 +68,23 @@ instance over every frame of their clip.
 
 | Clip | Symbol | Frames | What it shows |
 |---|---|---|---|
-| `zm6_mc` | `G2ClockChest` | 9 | a red chest; five clock dials `q1`..`q5` (`G2Dial13Clock`: 1..12, frame 13 blank); the lid lifts from "a1", egg `obj4` |
-| `zm9_mc` | `G2NumberSafe` | 9 | an iron safe; five dials `q1`..`q5` (`G2Dial16Cream`: 1..15, frame 16 blank); the lid lifts from "a1", puzzle piece `obj7` |
-| `zm18_mc` | `G2DotChest` | 9 | a blue chest; five dials (`G2Dial10Cream`: 1..9, frame 10 blank); egg `obj15` |
-| `zm24_mc` | `G2NoteChest` | 9 | an oak chest; five dials (1..9); egg `obj21` |
-| `zm26_mc` | `G2ColourCabinet` | 9 | a violet cabinet; twelve dials `q1`..`q12` in two rows of six (`G2DialColour`, 6 frames: red circle, blue square, green triangle, gold diamond, violet star, blank); egg `obj22` |
-| `zm32_mc` | `G2RomanSafe` | 9 | a green safe; five dials (1..9); the button `obj26` |
-| `zm8_mc` | `G2EggStand` | 8 | an egg stand with five cups, parts `i1`..`i5` (eggs 1..5); the hatch drops from frame 2, scroll `obj6` |
-| `zm27_mc` | `G2EggCradle` | 8 | a cradle with four cups, parts `i1`..`i4` (eggs 14, 15, 21, 22); the hatch drops, puzzle piece `obj23` |
-| `zm16_mc` | `G2GearFrame` | 12 | four sockets, parts `i1`..`i4` (pieces 7, 8, 12, 13); a lamp lights at frame 3, where the clip waits; the door opens from frame 4 onto a great gear, egg `obj14` |
-| `zm33_mc` | `G2ExitDoor` | 12 | the way out: sockets for pieces 23, 24, 25 and the button, parts `i1`..`i4`; a lamp at frame 3; the iron door opens from frame 4 onto daylight |
-| `zm13_mc` | `G2KeyBox` | 8 | a brass-bound box with a keyhole; the lid lifts from frame 2, clue piece `obj11` |
-| `zm4_mc` | `G2OrderCabinet` | 10 | gear buttons `q1`..`q5` (`G2PressButtonN`, frame 2 pressed) under a door that opens from frame 3, egg `obj3` |
-| `zm14_mc` | `G2TwinCabinet` | 9 | buttons `q1`, `q2`; the door opens from frame 2, puzzle piece `obj12` |
-| `zm29_mc` | `G2CountCabinet` | 9 | buttons `q1`..`q4`; the door opens from frame 2, puzzle piece `obj24` |
-| `in1_mc` | `G2Scroll` | 8 | a rolled scroll; from "a1" it unrolls to show 2 9 12 13 8 |
+| `zm6_mc` | `G2ClockChest` | {zm6_mc} | a red chest; five clock dials `q1`..`q5` (`G2Dial13Clock`: 1..12, frame 13 blank); the lid lifts from "a1", egg `obj4` |
+| `zm9_mc` | `G2NumberSafe` | {zm9_mc} | an iron safe; five dials `q1`..`q5` (`G2Dial16Cream`: 1..15, frame 16 blank); the lid lifts from "a1", puzzle piece `obj7` |
+| `zm18_mc` | `G2DotChest` | {zm18_mc} | a blue chest; five dials (`G2Dial10Cream`: 1..9, frame 10 blank); egg `obj15` |
+| `zm24_mc` | `G2NoteChest` | {zm24_mc} | an oak chest; five dials (1..9); egg `obj21` |
+| `zm26_mc` | `G2ColourCabinet` | {zm26_mc} | a violet cabinet; twelve dials `q1`..`q12` in two rows of six (`G2DialColour`, 6 frames: red circle, blue square, green triangle, gold diamond, violet star, blank); egg `obj22` |
+| `zm32_mc` | `G2RomanSafe` | {zm32_mc} | a green safe; five dials (1..9); the button `obj26` |
+| `zm8_mc` | `G2EggStand` | {zm8_mc} | an egg stand with five cups, parts `i1`..`i5` (eggs 1..5); the hatch drops from frame 2, scroll `obj6` |
+| `zm27_mc` | `G2EggCradle` | {zm27_mc} | a cradle with four cups, parts `i1`..`i4` (eggs 14, 15, 21, 22); the hatch drops, puzzle piece `obj23` |
+| `zm16_mc` | `G2GearFrame` | {zm16_mc} | four sockets, parts `i1`..`i4` (pieces 7, 8, 12, 13); a lamp lights at frame 3, where the clip waits; the door opens from frame 4 onto a great gear, egg `obj14` |
+| `zm33_mc` | `G2ExitDoor` | {zm33_mc} | the way out: sockets for pieces 23, 24, 25 and the button, parts `i1`..`i4`; a lamp at frame 3; the iron door opens from frame 4 onto daylight |
+| `zm13_mc` | `G2KeyBox` | {zm13_mc} | a brass-bound box with a keyhole; the lid lifts from frame 2, clue piece `obj11` |
+| `zm4_mc` | `G2OrderCabinet` | {zm4_mc} | gear buttons `q1`..`q5` (`G2PressButtonN`, frame 2 pressed) under a door that opens from frame 3, egg `obj3` |
+| `zm14_mc` | `G2TwinCabinet` | {zm14_mc} | buttons `q1`, `q2`; the door opens from frame 2, puzzle piece `obj12` |
+| `zm29_mc` | `G2CountCabinet` | {zm29_mc} | buttons `q1`..`q4`; the door opens from frame 2, puzzle piece `obj24` |
+| `in1_mc` | `G2Scroll` | {in1_mc} | a rolled scroll; from "a1" it unrolls to show 2 9 12 13 8 |
 
-The meters `loadMc1` (`G2MeterN`) have 10, 18 and 24 frames in "zoom4", "zoom14" and "zoom29":
+The meters `loadMc1` (`G2MeterN`) have {meters} frames in "zoom4", "zoom14" and "zoom29":
 frame 1 empty, the last frame full, so frame 2m shows m presses of the sequence made.
 
 ## Clues
@@ -123,18 +124,13 @@ Every labelled frame of `gameMc`, in timeline order, with the instance paths on 
 """
 
 
-def rooms_table(back):
+def rooms_table():
     rows = ["| Room | Shows | Close-ups (hotspots) | Links |", "|---|---|---|---|"]
     for label, room in ROOMS.items():
         spots = ", ".join(f"`{s}`" for s, _, _ in room["spots"])
         links = ", ".join(f"`{t}` ({d})" for t, d, _, _ in room["nav"])
         rows.append(f'| "{label}" | {room["title"]}: {shows(room)} | {spots} | {links} |')
     rows.append('| "main5" | an alcove with an arched door; no arrow leads here | none | `main1` (left) |')
-    plain = {}
-    for label, target in back.items():
-        n = int(label[4:])
-        if 34 <= n <= 48:
-            plain.setdefault(target, []).append(label)
     lines = "\n".join(rows) + "\n\nPlain close-ups and the furniture each shows:\n\n"
     lines += "| Close-up | Room | Shows |\n|---|---|---|\n"
     for label, room in ROOMS.items():
@@ -146,11 +142,12 @@ def rooms_table(back):
 
 def shows(room):
     parts = []
-    for spot, _, what in room["spots"]:
+    for _, _, what in room["spots"]:
         if what[0] == "clip":
             parts.append(f"`{what[1]}`")
         elif what[0] == "obj":
-            parts.append(f"`obj{what[1]}` on the {what[2].replace('_', ' ')}")
+            where = "in" if what[2] in ("drawer", "toolbox") else "on"
+            parts.append(f"`obj{what[1]}` {where} the {what[2].replace('_', ' ')}")
         elif what[0] == "clue":
             parts.append(f"the {what[1]} clue")
         else:
@@ -159,37 +156,40 @@ def shows(room):
 
 
 def puzzles_text(moves):
-    cells = puzzles.board_cells()
     b = puzzles.BOARD
-    grid = "\n".join("    " + " ".join("#" if ch == "#" else "." for ch in line) for line in b)
+    grid = "\n".join("  " + " ".join("#" if ch == "#" else "." for ch in line) for line in b)
     return f"""- "zoom61": `puzz61` (`G2TurningTiles`) holds the tiles `n1`..`n36` (`G2Tile61_k`),
   six rows of six in reading order, {puzzles.TILE} units square and {puzzles.TILE_PITCH} apart (4 units of gap, so a
   touch at a tile's centre is that tile's alone). Each tile is a piece of a clock picture;
   frame 1 shows it the right way up and frames 2, 3 and 4 turned by 90, 180 and 270 degrees
   clockwise about its centre, so a click (next frame) turns it a quarter clockwise. Every
   tile carries a brass rivet in its top left corner when it is right. The finished picture is
-  shown small at the right.
+  shown at the left, above the words "Turn every tile the right way up".
 - "zoom62": `puzz62` (`G2SlidingGears`) holds the cells `q1`..`q60` and the direction buttons
   `h1` (up), `h2` (right), `h3` (down) and `h4` (left), arranged as a cross at the right. The
   board is {len(b[0])} columns by {len(b)} rows of {puzzles.CELL}-unit cells, {puzzles.CELL_PITCH} apart, with gaps in the floor
   (`#`); cells are numbered in reading order, skipping the gaps:
 
+  ```
 {grid}
+  ```
 
   A cell (`G2Cell62`, 5 frames) shows its empty floor on frame 1 and the gears on frames 2
   (red, circle), 3 (blue, square), 4 (green, triangle) and 5 (gold, diamond). On frames 2
   to 5 it has the markers `n1`..`n4`: thin bars (12 by 8) that reach from the cell's edge 4
   units into the neighbouring cell in directions 1 to 4 and no further, so each overlaps
   that one cell only and lies away from its centre; a marker towards a gap or the edge
-  overlaps no cell. The target cells `q4`, `q5`, `q56`, `q57` are framed in their gear's
+  overlaps no cell. A marker is a child of its gear's cell, so a touch on those 4 units at
+  the edge of a cell next to a gear reaches the gear; the cells' centres are always their
+  own. The target cells `q4`, `q5`, `q56`, `q57` are framed in their gear's
   colour and show its ghost (`G2Cell62TargetN`). The start layout needs {moves} slides at the fewest.
 """
 
 
-def write(scene_map, frame, labels, back, moves):
+def write(scene_map, frame, labels, moves, clip_frames, meters):
     rows = []
     for label in labels:
         names = ", ".join(f"`{p}`" for p in scene_map.get(label, []))
         rows.append(f'| "{label}" | {frame[label]} | {names} |')
     with open(DOC, "w") as fh:
-        fh.write(HEAD + rooms_table(back) + CLIPS + puzzles_text(moves) + ITEMS + "\n".join(rows) + "\n")
+        fh.write(HEAD + rooms_table() + CLIPS.format(meters=meters, **clip_frames) + puzzles_text(moves) + ITEMS + "\n".join(rows) + "\n")

@@ -44,7 +44,7 @@ def clue_half(seq, left):
     edge = ("M6 10 L44 8 L40 20 L46 30 L40 42 L46 52 L6 52 Z" if left
             else "M14 8 L54 10 L54 52 L14 52 L20 42 L14 30 L20 20 Z")
     return (f'<path d="{edge}" fill="{P["paper"]}" {OUTLINE}/>'
-            + text(27 if left else 33, 36, seq.replace(" ", ""), 12, "#7a2a1a", family="Noto Sans"))
+            + text(25 if left else 35, 35, seq.replace(" ", ""), 10, "#7a2a1a", family="Noto Sans"))
 
 
 def brass_button():

@@ -36,7 +36,6 @@ LABELS = (["add", "start", "inst", "game", "main1", "main2", "main3", "main4", "
           + [f"iner{n}" for n in range(1, 17)] + ["cong"])
 FRAME = {label: i + 1 for i, label in enumerate(LABELS)}
 
-# Plain close-ups whose hotspot stands in no room table: none, every close-up has one.
 DIAL_LOCKS = ("zm6_mc", "zm9_mc", "zm18_mc", "zm24_mc", "zm26_mc", "zm32_mc")
 METERS = {"zm4_mc": 10, "zm14_mc": 18, "zm29_mc": 24}
 
@@ -95,13 +94,22 @@ def room_backdrop(label, room):
     if room["theme"] == "boiler":
         body += (f'<rect x="0" y="{262 - AREA[1]}" width="{w}" height="16" fill="#8a6a4a" stroke="#2a1a0e" stroke-width="1.6"/>'
                  + "".join(f'<rect x="{x}" y="{256 - AREA[1]}" width="14" height="28" fill="{P["brassDk"]}"/>' for x in (30, 250, 480)))
+    if room["theme"] == "boiler":
+        body += "".join(f'<rect x="{x}" y="0" width="14" height="{262 - AREA[1]}" fill="#7a5c40" stroke="#2a1a0e" stroke-width="1.6"/>'
+                        for x in (236, 478))
+        body += (f'<circle cx="243" cy="{206 - AREA[1]}" r="13" fill="{P["cream"]}" stroke="{P["brassDk"]}" stroke-width="3"/>'
+                 f'<path d="M243 {206 - AREA[1]} L250 {198 - AREA[1]}" stroke="{P["red"]}" stroke-width="2"/>')
     if room["theme"] == "gallery":
-        body += "".join(f'<rect x="{x}" y="{300 - AREA[1] - 70}" width="4" height="70" fill="{P["woodDk"]}"/>' for x in range(0, w, 80))
+        top = 300 - AREA[1] - 72
+        body += (f'<rect x="0" y="{top}" width="{w}" height="72" fill="{P["wood"]}"/>'
+                 f'<rect x="0" y="{top}" width="{w}" height="6" fill="{P["woodHi"]}" stroke="#2a1a0e" stroke-width="1.2"/>'
+                 + "".join(f'<rect x="{x + 8}" y="{top + 14}" width="64" height="48" rx="3" fill="none" stroke="{P["woodDk"]}" stroke-width="2.5"/>'
+                           for x in range(0, w, 80)))
     if room["theme"] == "store":
         body += f'<rect x="{230}" y="{222 - AREA[1]}" width="330" height="8" fill="{P["woodHi"]}" stroke="#2a1a0e" stroke-width="1.6"/>'
     for name, x, y, bw, bh in room["decor"]:
         body += box(x - AREA[0], y - AREA[1], bw, bh, workshop.WORKSHOP[name]())
-    for spot, rect, what in room["spots"]:
+    for _, rect, what in room["spots"]:
         body += spot_picture(what, (rect[0] - AREA[0], rect[1] - AREA[1], rect[2], rect[3]))
     return svg(f"room_{label}", w, h, body)
 
@@ -210,7 +218,7 @@ def all_spots():
 
 CLIP_SYMBOL = {}
 ROOM_OF = {}
-BACK = {"zoom61": "main2", "zoom62": "main3"}
+MOVES = []  # the fewest slides that solve the sliding board
 
 
 def build():
@@ -257,9 +265,8 @@ def build():
         label = f"zoom{n}"
         f = FRAME[label]
         room = ROOM_OF[label]
-        BACK[label] = room
         layers.append({"svg": closeup_backdrop(ROOMS[room]["theme"]), "frames": f, "x": AREA[0], "y": AREA[1]})
-        what = next(w for s, r, w in ROOMS[room]["spots"] if s == label)
+        what = next(w for s, _, w in ROOMS[room]["spots"] if s == label)
         closeup_content(label, what, f, add, layers)
 
     build_inspect_views(layers, add)
@@ -324,7 +331,7 @@ def build_mini_puzzles(layers, add):
     add("zoom62", {"child": "puzz62", "symbol": puzzles.build_slider(), "frames": f, "x": 0, "y": 44}, "puzz62")
     moves = puzzles.solve_board()
     assert moves, "the sliding board cannot be solved"
-    return moves
+    MOVES.append(moves)
 
 
 def screen_backdrop():
@@ -372,5 +379,7 @@ if __name__ == "__main__":
     scene_map = build()
     write("../../../engine/art/library.json")
     import docs  # noqa: E402
-    docs.write(scene_map, FRAME, LABELS, BACK, puzzles.solve_board())
+    clip_frames = {name: SYM[sym]["frames"] for name, sym in CLIP_SYMBOL.items()}
+    meters = ", ".join(str(METERS[c]) for c in ("zm4_mc", "zm14_mc")) + f" and {METERS['zm29_mc']}"
+    docs.write(scene_map, FRAME, LABELS, MOVES[0], clip_frames, meters)
     print(f"{len(SYM)} symbols, {len(LABELS)} scene frames")

@@ -144,7 +144,7 @@ def solve_board():
 def marker_symbols():
     """Markers are thin bars that reach from a cell's edge 4 units into the neighbouring
     cell, so each lies over that one cell only and away from its centre."""
-    for d, (dx, dy) in DIRECTIONS.items():
+    for d, (dx, _) in DIRECTIONS.items():
         w, h = (12, 8) if dx == 0 else (8, 12)
         SYM[f"G2Marker62_{d}"] = {"layers": [{"svg": svg(f"marker62_{w}x{h}", w, h,
                                   f'<rect width="{w}" height="{h}" fill="#000" fill-opacity="0"/>')}]}
@@ -192,7 +192,7 @@ def build_slider():
     for piece in TARGET.values():
         cell_symbol(piece)
 
-    for d, (dx, dy) in DIRECTIONS.items():
+    for d in DIRECTIONS:
         rot = {1: 270, 2: 0, 3: 90, 4: 180}[d]
         SYM[f"G2DirectionButton{d}"] = {"handCursor": True, "hitArea": [0, 0, 56, 56], "layers": [{"svg": svg(
             f"dir62_{d}", 56, 56,
@@ -215,9 +215,9 @@ def build_slider():
         x, y = bx + c * CELL_PITCH, by + r * CELL_PITCH
         colour = PIECES[piece][0]
         body += f'<rect x="{x - 3}" y="{y - 3}" width="{CELL + 6}" height="{CELL + 6}" rx="8" fill="none" stroke="{colour}" stroke-width="3"/>'
-    body += (text(578 + 28, 286, "Slide each gear", 18, P["cream"])
-             + text(578 + 28, 310, "to its coloured frame", 18, P["cream"]))
-    for i, (frame, (colour, kind)) in enumerate(PIECES.items()):
+    body += (text(578 + 28, 286, "Slide each gear", 16, P["cream"])
+             + text(578 + 28, 310, "to its coloured frame", 16, P["cream"]))
+    for i, frame in enumerate(PIECES):
         body += f'<g transform="translate({518 + i * 46},326) scale(0.8)">{piece_art(frame)}</g>'
     layers = [{"svg": svg("slider62_board", 720, 420, body)}]
     for k, (c, r) in cells.items():

@@ -1,5 +1,6 @@
 """G2's scene clips: dial locks, receptacles, the key box, the click puzzles and the scroll,
 with the dials, buttons, parts and objects the game's rules address."""
+import math
 import os
 import re
 
@@ -56,7 +57,6 @@ def mark_shape(kind, cx, cy, r, colour):
     if kind == "diamond":
         return f'<path d="M{cx} {cy - r} L{cx + r} {cy} L{cx} {cy + r} L{cx - r} {cy} Z" fill="{colour}" {O}/>'
     pts = []
-    import math
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
         rr = r if i % 2 == 0 else r * 0.45
@@ -205,7 +205,7 @@ def dial_chest(name, obj, dial, count, colour, dark, trim, emblem=""):
     dials = [{"child": f"q{n}", "symbol": dial, "x": round(x0 + ((n - 1) % per_row) * 46),
               "y": 99 + ((n - 1) // per_row) * 64} for n in range(1, count + 1)]
     return opener(name, w, h, body, (w - 40, 64, lid(w - 40, 64, colour, trim, emblem)), (20, 8),
-                  {"scaleY": 0.08, "y": 0}, 9, obj=obj, obj_at=(w / 2 - 32, 6),
+                  {"scaleY": 0.08, "y": -4, "alpha": 0.6}, 16, obj=obj, obj_at=(w / 2 - 32, 6),
                   labels={"a1": 2}, extra=dials)
 
 
@@ -219,8 +219,8 @@ def egg_stand(name, eggs, obj, colour, trim):
     w = 70 * n + 40
     cups = "".join(f'<path d="{"M%d 96 Q%d 120 %d 96 Z" % (34 + i * 70, 54 + i * 70, 74 + i * 70)}" fill="{trim}" {O}/>'
                    f'<ellipse cx="{54 + i * 70}" cy="96" rx="22" ry="6" fill="{DARK}" fill-opacity="0.6"/>'
-                   f'<ellipse cx="{54 + i * 70}" cy="60" rx="16" ry="22" fill="none" stroke="#fff" stroke-opacity="0.35" stroke-width="2" stroke-dasharray="5 4"/>'
-                   for i in range(n))
+                   f'<g opacity="0.28" transform="translate({26 + i * 70},36) scale({56 / 60:.4f})">{items.ICONS[k]()}</g>'
+                   for i, k in enumerate(eggs))
     body = (f'<rect x="10" y="110" width="{w - 20}" height="140" rx="10" fill="{colour}" {O}/>'
             f'<rect x="4" y="100" width="{w - 8}" height="16" rx="4" fill="{trim}" {O}/>{cups}'
             f'<rect x="{w / 2 - 80}" y="140" width="160" height="92" fill="{DARK}"/>')
@@ -229,7 +229,7 @@ def egg_stand(name, eggs, obj, colour, trim):
     parts = [{"child": f"i{i + 1}", "symbol": part_symbol(k, 56), "x": 26 + i * 70, "y": 36}
              for i, k in enumerate(eggs)]
     return opener(name, w, 256, body, (160, 92, hatch), (w / 2 - 80, 140), {"scaleY": 0.05, "y": 228},
-                  8, obj=obj, obj_at=(w / 2 - 32, 154), extra=parts)
+                  14, obj=obj, obj_at=(w / 2 - 32, 154), extra=parts)
 
 
 def socket_frame(name, pieces, sockets_extra, obj, door_art, colour, trim, lamp_at, body_extra="",
@@ -237,17 +237,20 @@ def socket_frame(name, pieces, sockets_extra, obj, door_art, colour, trim, lamp_
     """A frame with sockets for the pieces; full, its lamp lights on frame 3, where the clip
     waits for the mini-puzzle, and its door opens from frame 4."""
     w, h = 340, 300
+    # each socket shows a faint picture of the item it takes
+    wanted = list(pieces) + list(sockets_extra)
     sockets = "".join(f'<rect x="{30 + i * 72}" y="26" width="64" height="64" rx="8" fill="{DARK}" stroke="{trim}" stroke-width="3"/>'
-                      for i in range(len(pieces) + sockets_extra))
+                      f'<g opacity="0.3" transform="translate({33 + i * 72},29) scale({58 / 60:.4f})">{items.ICONS[k]()}</g>'
+                      for i, k in enumerate(wanted))
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="14" fill="{colour}" {O}/>'
             f'<rect x="16" y="16" width="{w - 32}" height="84" rx="8" fill="{P["woodDk"]}"/>{sockets}'
             f'<rect x="60" y="118" width="220" height="168" fill="{DARK}"/>' + body_extra)
     parts = [{"child": f"i{i + 1}", "symbol": part_symbol(k, 58), "x": 33 + i * 72, "y": 29,
-              "keys": [{"frame": 4}, {"frame": 12, "alpha": 0.4}]} for i, k in enumerate(pieces)]
+              "keys": [{"frame": 4}, {"frame": 20, "alpha": 0.4}]} for i, k in enumerate(pieces)]
     lamp = {"child": "lamp", "symbol": lamp_symbol(), "x": lamp_at[0], "y": lamp_at[1], "alpha": 0,
             "keys": [{"frame": 3, "alpha": 1}]}
     return opener(name, w, h, body, (220, 168, door_art), (60, 118), {"scaleX": 0.05, "x": 268},
-                  12, start=4, obj=obj, obj_at=(138, 170), extra=parts + [lamp], stop=[3, 12],
+                  20, start=4, obj=obj, obj_at=(138, 170), extra=parts + [lamp], stop=[3, 20],
                   inside=inside)
 
 
@@ -262,12 +265,11 @@ def gear_frame():  # zm16_mc: four puzzle pieces complete the gear picture
            + workshop.gear(170, 202, 48, 14))
     door = (f'<rect x="0" y="0" width="220" height="168" rx="4" fill="#5a6a7a" {O}/>'
             + workshop.gear(110, 84, 56, 14, "#8a9aaa"))
-    return socket_frame("G2GearFrame", [7, 8, 12, 13], 0, 14, door, "#6a4a3a", P["brass"],
+    return socket_frame("G2GearFrame", [7, 8, 12, 13], (), 14, door, "#6a4a3a", P["brass"],
                         (150, 96), inside=pic)
 
 
 def exit_door():  # zm33_mc: the great door; three pieces and the button, then daylight
-    w, h = 340, 300
     daylight = (f'<rect x="60" y="118" width="220" height="168" fill="#fff3c0"/>'
                 f'<path d="M60 286 L140 180 L200 180 L280 286 Z" fill="#d8c08a"/>'
                 f'<circle cx="170" cy="160" r="40" fill="#fffbe0"/>'
@@ -275,10 +277,10 @@ def exit_door():  # zm33_mc: the great door; three pieces and the button, then d
     door = (f'<rect x="0" y="0" width="220" height="168" rx="4" fill="{P["ironDk"]}" {O}/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{P["iron"]}"/>' for x in (14, 206) for y in (14, 84, 154))
             + workshop.gear(110, 84, 50, 16, P["brassDk"]))
-    sym = socket_frame("G2ExitDoor", [23, 24, 25], 1, None, door, "#4a3a34", P["brassHi"], (150, 96),
+    sym = socket_frame("G2ExitDoor", [23, 24, 25], (26,), None, door, "#4a3a34", P["brassHi"], (150, 96),
                        inside=daylight)
     SYM[sym]["layers"].append({"child": "i4", "symbol": part_symbol(26, 58), "x": 33 + 3 * 72, "y": 29,
-                               "keys": [{"frame": 4}, {"frame": 12, "alpha": 0.4}]})
+                               "keys": [{"frame": 4}, {"frame": 20, "alpha": 0.4}]})
     return sym
 
 
@@ -291,7 +293,7 @@ def key_box():  # zm13_mc: a brass-bound box that the key opens
               f'<circle cx="{w / 2}" cy="132" r="8" fill="{DARK}"/><path d="M{w / 2 - 4} 136 L{w / 2 + 4} 136 L{w / 2 + 6} 158 L{w / 2 - 6} 158 Z" fill="{DARK}"/>')
     cover = lid(w - 40, 64, P["woodHi"], P["brass"])
     return opener("G2KeyBox", w, h, body, (w - 40, 64, cover), (20, 18), {"scaleY": 0.08, "y": 8},
-                  8, obj=11, obj_at=(w / 2 - 32, 18))
+                  14, obj=11, obj_at=(w / 2 - 32, 18))
 
 
 def button_cabinet(name, buttons, start, frames, obj, colour, trim):
@@ -326,11 +328,11 @@ def scroll_clip():  # in1_mc: the scroll unrolls at a touch and shows the number
     SYM["G2ScrollVeil"] = {"layers": [{"svg": svg("scroll_veil", 340, 232,
                            f'<rect width="340" height="232" fill="{P["paper"]}"/>'
                            f'<rect x="314" y="-12" width="26" height="256" rx="13" fill="#d8c08a" {O}/>')}]}
-    SYM["G2Scroll"] = {"frames": 8, "labels": {"a1": 2}, "stopAt": [8], "handCursor": True,
+    SYM["G2Scroll"] = {"frames": 14, "labels": {"a1": 2}, "stopAt": [14], "handCursor": True,
                        "hitArea": [0, 0, 420, 280], "layers": [
-                           {"svg": rolled, "frames": 1}, {"svg": paper, "frames": [2, 8]},
-                           {"child": "veil", "symbol": "G2ScrollVeil", "x": 40, "y": 24, "frames": [2, 8],
-                            "keys": [{"frame": 8, "scaleX": 0.02, "x": 372}]}]}
+                           {"svg": rolled, "frames": 1}, {"svg": paper, "frames": [2, 14]},
+                           {"child": "veil", "symbol": "G2ScrollVeil", "x": 40, "y": 24, "frames": [2, 14],
+                            "keys": [{"frame": 14, "scaleX": 0.02, "x": 372}]}]}
     return "G2Scroll"
 
 
@@ -353,8 +355,8 @@ def build_all():
         "zm16_mc": gear_frame(),
         "zm33_mc": exit_door(),
         "zm13_mc": key_box(),
-        "zm4_mc": button_cabinet("G2OrderCabinet", 5, 3, 10, 3, "#5a6a4a", P["brass"]),
-        "zm14_mc": button_cabinet("G2TwinCabinet", 2, 2, 9, 12, "#6a4a2a", P["brassHi"]),
-        "zm29_mc": button_cabinet("G2CountCabinet", 4, 2, 9, 24, "#3a5a6a", "#c8ccd2"),
+        "zm4_mc": button_cabinet("G2OrderCabinet", 5, 3, 16, 3, "#5a6a4a", P["brass"]),
+        "zm14_mc": button_cabinet("G2TwinCabinet", 2, 2, 15, 12, "#6a4a2a", P["brassHi"]),
+        "zm29_mc": button_cabinet("G2CountCabinet", 4, 2, 15, 24, "#3a5a6a", "#c8ccd2"),
         "in1_mc": scroll_clip(),
     }
