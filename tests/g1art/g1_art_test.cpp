@@ -1,7 +1,8 @@
 // G1's art: the library loads with the engine's art, the timeline carries every scene label
 // G1 uses in order, every instance path the scene map in docs/g1-art.md lists exists on its
-// frame, the clips have the frames and children the game's rules address, and every scene
-// is rendered to a PNG in the build folder (g1art_scenes/) to be looked at.
+// frame, the clips have the frames and children the game's rules address, opening the hint
+// card in each mini-puzzle shows G1's picture in it, and every scene is rendered to a PNG in
+// the build folder (g1art_scenes/) to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
+#include "tests/g1/g1_real_art.hpp"
 #include "tests/g1art/g1_library.hpp"
 
 namespace latchkey::testing {
@@ -309,6 +311,50 @@ TEST_F(G1Art, JigsawPieceKFitsSlotKOnly) {
     EXPECT_NEAR(p.width, s.width, 0.5) << k;
     EXPECT_NEAR(p.height, s.height, 0.5) << k;
     EXPECT_TRUE(piece->handCursor());
+  }
+}
+
+// The engine fills the card by the symbol's name alone, so a picture under any other name
+// leaves the card blank. Played through the stage: a touch on the bulb opens the card. Each
+// opened card is rendered to g1art_scenes/<scene>_hint.png, to be looked at.
+TEST(G1HintCard, OpeningTheHintCardInEachMiniPuzzleShowsTheHintPictureInsideTheCard) {
+  const std::filesystem::path out = std::filesystem::current_path() / "g1art_scenes";
+  std::filesystem::create_directories(out);
+  Renderer renderer;
+  for (const auto& [scene, symbol] :
+       {std::pair{"zoom61", "Hint61"}, std::pair{"zoom62", "Hint62"}}) {
+    SCOPED_TRACE(scene);
+    ASSERT_NE(g1RealLibrary().symbol(symbol), nullptr);
+    G1OnRealArt play;
+    play.startPlay();
+    play.game().goToScene(scene);
+    play.game().showRoomPieces(false);  // as coming from a close-up leaves them
+    Clip* hint = play.find("hint_btn");
+    ASSERT_NE(hint, nullptr);
+    const Point bulb = G1OnRealArt::centre(*hint);
+    play.stage.pointerMove(bulb);
+    play.stage.pointerDown(bulb);
+    play.stage.pointerUp(bulb);
+    ASSERT_EQ(hint->currentFrame(), 2) << "the touch opens the card";
+
+    Clip* picture = play.find("hint_btn.hintHolder.hintPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->symbol(), g1RealLibrary().symbol(symbol));
+    EXPECT_TRUE(picture->visibleInTree());
+    // The card is the largest drawing of the button's open frame.
+    Rect card;
+    for (const Rect& r : hint->ownContentRects())
+      if (r.width * r.height > card.width * card.height) card = r;
+    const Point topLeft = hint->localToStage({card.x, card.y});
+    const Point bottomRight = hint->localToStage({card.right(), card.bottom()});
+    const Rect shown = picture->stageBounds();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_GE(shown.x, topLeft.x);
+    EXPECT_GE(shown.y, topLeft.y);
+    EXPECT_LE(shown.right(), bottomRight.x);
+    EXPECT_LE(shown.bottom(), bottomRight.y);
+    renderer.writePng(play.stage.root(), (out / (std::string(scene) + "_hint.png")).string(), 800,
+                      480);
   }
 }
 

@@ -1,8 +1,8 @@
 // G3's art: the library loads with the engine's art and passes the engine's own check, the
 // timeline carries every scene label G3 binds in order, every instance path of the scene map
 // in docs/g3-art.md exists on its frame, the clips have the frames and children G3's rules
-// address, and every scene is rendered to a PNG (g3art_scenes/ in the working folder) to be
-// looked at.
+// address, opening the hint card in each mini-puzzle shows G3's picture in it, and every
+// scene is rendered to a PNG (g3art_scenes/ in the working folder) to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "engine/engine_art_check.hpp"
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
+#include "tests/g3/g3_real_art.hpp"
 #include "tests/g3art/g3_library.hpp"
 
 namespace latchkey::testing {
@@ -304,8 +305,52 @@ TEST_F(G3Art, MiniPuzzlePiecesHaveTheirFrames) {
   }
   ASSERT_NE(order->find("l1"), nullptr);
   EXPECT_EQ(order->find("l1")->totalFrames(), 2);
-  for (const std::string hint : {"G3Hint61", "G3Hint62"})
+  for (const std::string hint : {"Hint61", "Hint62"})
     EXPECT_NE(library().create(hint), nullptr) << hint;
+}
+
+// The engine fills the card by the symbol's name alone, so a picture under any other name
+// leaves the card blank. Played through the stage: a touch on the bulb opens the card. Each
+// opened card is rendered to g3art_scenes/<scene>_hint.png, to be looked at.
+TEST(G3HintCard, OpeningTheHintCardInEachMiniPuzzleShowsTheHintPictureInsideTheCard) {
+  const std::filesystem::path out = std::filesystem::current_path() / "g3art_scenes";
+  std::filesystem::create_directories(out);
+  Renderer renderer;
+  for (const auto& [scene, symbol] :
+       {std::pair{"zoom61", "Hint61"}, std::pair{"zoom62", "Hint62"}}) {
+    SCOPED_TRACE(scene);
+    ASSERT_NE(g3RealLibrary().symbol(symbol), nullptr);
+    G3OnRealArt play;
+    play.startPlay();
+    play.game().goToScene(scene);
+    play.game().showRoomPieces(false);  // as coming from a close-up leaves them
+    Clip* hint = play.find("hint_btn");
+    ASSERT_NE(hint, nullptr);
+    const Point bulb = hint->stageBounds().centre();
+    play.stage.pointerMove(bulb);
+    play.stage.pointerDown(bulb);
+    play.stage.pointerUp(bulb);
+    ASSERT_EQ(hint->currentFrame(), 2) << "the touch opens the card";
+
+    Clip* picture = play.find("hint_btn.hintHolder.hintPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->symbol(), g3RealLibrary().symbol(symbol));
+    EXPECT_TRUE(picture->visibleInTree());
+    // The card is the largest drawing of the button's open frame.
+    Rect card;
+    for (const Rect& r : hint->ownContentRects())
+      if (r.width * r.height > card.width * card.height) card = r;
+    const Point topLeft = hint->localToStage({card.x, card.y});
+    const Point bottomRight = hint->localToStage({card.right(), card.bottom()});
+    const Rect shown = picture->stageBounds();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_GE(shown.x, topLeft.x);
+    EXPECT_GE(shown.y, topLeft.y);
+    EXPECT_LE(shown.right(), bottomRight.x);
+    EXPECT_LE(shown.bottom(), bottomRight.y);
+    renderer.writePng(play.stage.root(), (out / (std::string(scene) + "_hint.png")).string(), 800,
+                      480);
+  }
 }
 
 TEST_F(G3Art, InventorySlotShowsEveryItem) {
@@ -333,8 +378,8 @@ TEST_F(G3Art, PlayPiecesStayTheSameInstancesThroughPlay) {
   EXPECT_EQ(at("cong", "mcContent"), nullptr);
 }
 
-// Every scene as it first shows, and the scenes with scene clips once more with every clip
-// on its last frame ("<label>_done.png"), to be looked at.
+// Every scene as it first shows in a new game, and the scenes with scene clips once more with
+// every part placed and every clip on its last frame ("<label>_done.png"), to be looked at.
 TEST_F(G3Art, RendersEveryScene) {
   const std::filesystem::path out = std::filesystem::current_path() / "g3art_scenes";
   std::filesystem::create_directories(out);
@@ -357,9 +402,18 @@ TEST_F(G3Art, RendersEveryScene) {
     // The like-page popup covers the scene until play set-up hides it; leave it out here.
     if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
     if (Clip* title = gameMc->find("title.titleText")) title->setText("Lighthouse Keeper");
+    // A new game: no part of a set target placed yet.
+    const auto setParts = [&](bool visible) {
+      for (const auto& child : gameMc->children())
+        if (std::regex_match(child->name(), sceneClip) && child->name() != "in6")
+          for (int i = 1; i <= 5; ++i)
+            if (Clip* part = child->find("i" + std::to_string(i))) part->setVisible(visible);
+    };
+    setParts(false);
     const auto file = out / (label + ".png");
     renderer.writePng(*gameMc, file.string(), 800, 480);
     EXPECT_GT(std::filesystem::file_size(file), 1000u) << label;
+    setParts(true);
     bool finished = false;
     for (const auto& child : gameMc->children())
       if (std::regex_match(child->name(), sceneClip) && child->totalFrames() > 1) {
@@ -369,7 +423,7 @@ TEST_F(G3Art, RendersEveryScene) {
     if (Clip* hint = gameMc->find("hint_btn"); hint && hint->totalFrames() > 1) {
       hint->gotoAndStop(2);
       if (Clip* holder = hint->find("hintHolder"); holder && holder->children().empty())
-        holder->addChild(library().create("G3Hint" + label.substr(4)));
+        holder->addChild(library().create("Hint" + label.substr(4)));
       finished = true;
     }
     if (finished) renderer.writePng(*gameMc, (out / (label + "_done.png")).string(), 800, 480);

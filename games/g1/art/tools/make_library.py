@@ -317,6 +317,8 @@ def build():
     # mini-puzzles
     build_grid(layers, add)
     build_jigsaw(layers, add)
+    grid_hint()
+    jigsaw_hint()
 
     # the engine's pieces, and G1's own backdrop for the screens around play
     screen = svg("g1_screen", 800, 480, screen_backdrop())
@@ -415,6 +417,38 @@ def build_grid(layers, add):
     add("zoom61", {"child": "z61Dmc", "symbol": "G1Tile61Carried", "frames": f, "x": -150, "y": 200}, "z61Dmc")
 
 
+# The hint card's picture stays inside the card's inner rim: 272 wide, 84 high from the
+# holder's origin.
+HINT = (272, 84)
+# One tile of each quarter, by the quarter's sum: enough to start from and, with these four,
+# the sixteen tiles fall into their quarters one way only.
+HINT_STARTERS = [(259, 92), (161, 62), (211, 90), (309, 86)]
+
+
+def grid_hint():
+    """The hint for "zoom61": the board's quarters in their places, each with its sum and
+    its four tiles, one of them given."""
+    w, h = HINT
+    qw, qh, gap = 132, 40, 4
+    body = ""
+    for q, (total, starter) in enumerate(HINT_STARTERS):
+        qx = (q % 2) * (w - qw)
+        qy = (q // 2) * (qh + gap)
+        body += (f'<rect x="{qx + 1}" y="{qy + 1}" width="{qw - 2}" height="{qh - 2}" rx="8" fill="{P["wood"]}" '
+                 f'stroke="{P["brassHi"]}" stroke-width="2"/>'
+                 + text(qx + 7, qy + 27, total, 17, P["brassHi"], anchor="start"))
+        for i in range(4):
+            tx, ty = qx + 42 + i * 22, qy + 7
+            if i == 0:
+                body += (f'<rect x="{tx}" y="{ty}" width="20" height="26" rx="4" fill="{P["cream"]}" '
+                         f'stroke="{P["brassDk"]}" stroke-width="1.5"/>' + text(tx + 10, ty + 19, starter, 14))
+            else:
+                body += (f'<rect x="{tx}" y="{ty}" width="20" height="26" rx="4" fill="#000" fill-opacity="0.3"/>'
+                         + text(tx + 10, ty + 19, "?", 14, P["cream"]))
+    SYM["Hint61"] = {"layers": [{"svg": svg("hint61", w, h, body)}]}
+    return "Hint61"
+
+
 def jigsaw_picture():
     return (f'<rect width="320" height="256" fill="{P["sky"]}"/>'
             f'<circle cx="260" cy="50" r="26" fill="#fff2a0"/>'
@@ -466,6 +500,21 @@ def build_jigsaw(layers, add):
     f = FRAME["zoom62"]
     layers.append({"svg": closeup_backdrop("garden"), "frames": f, "x": 0, "y": 44})
     add("zoom62", {"child": "puzz62", "symbol": "G1Jigsaw", "frames": f, "x": 0, "y": 44}, "puzz62")
+
+
+def jigsaw_hint():
+    """The hint for "zoom62": the finished picture, small, with the edges of its nineteen pieces."""
+    w, h = HINT
+    pw, ph = 320, 256
+    s = (h - 6) / ph
+    x, y = (w - pw * s) / 2, 3
+    edges = "".join(f'<rect x="{px}" y="{py}" width="{cw}" height="{ch}" fill="none" stroke="#2a1a0e" '
+                    f'stroke-opacity="0.45" stroke-width="2"/>' for px, py, cw, ch in jigsaw_pieces())
+    body = (f'<rect x="{x - 3:.1f}" y="0" width="{pw * s + 6:.1f}" height="{h}" rx="4" fill="#2a1a0e" '
+            f'stroke="{P["brass"]}" stroke-width="2"/>'
+            f'<g transform="translate({x:.1f},{y}) scale({s:.4f})">{jigsaw_picture()}{edges}</g>')
+    SYM["Hint62"] = {"layers": [{"svg": svg("hint62", w, h, body)}]}
+    return "Hint62"
 
 
 def build_slot():
@@ -573,6 +622,13 @@ read 3 5 2 1 4.
 - "zoom62": `puzz62` (`G1Jigsaw`) holds the slots `h1`..`h19` (the picture, drawn at 10 %
   opacity, at the left) and the pieces `i1`..`i19` (`G1JigsawPieceN`) at their home places on
   the tray at the right. Piece k is exactly the part of the picture that slot k shows.
+- `Hint61` and `Hint62` are the hint pictures: each time the hint card opens in "zoom61" or
+  "zoom62", the engine places the matching one in the card's holder `hint_btn.hintHolder`, as
+  `hintPicture`. They are 272 by 84, which keeps them inside the card's inner rim. `Hint61`
+  shows the board's four quarters in their places, each with its sum and a row of its four
+  tiles with one of them given: 92 for 259, 62 for 161, 90 for 211, 86 for 309 (with these
+  four, the tiles fall into the quarters one way only). `Hint62` shows the finished picture
+  with the edges of its nineteen pieces. Neither holds words, so neither needs translating.
 
 ## Items
 

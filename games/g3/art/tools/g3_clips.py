@@ -40,7 +40,7 @@ def wood_box(w, h, colour=None, rim=None):
 
 # --- click-moves ---------------------------------------------------------------------------
 
-def toy_crate():  # zm2: the toy crate's lid lifts at a touch; the teddy inside
+def toy_crate():  # zm2: the toy crate's lid lifts at a touch; a toy boat inside
     w, h = 280, 220
     body = (f'<rect x="10" y="40" width="260" height="170" rx="8" fill="{S["woodLt"]}" {OUT}/>'
             + "".join(f'<rect x="10" y="{60 + i * 48}" width="260" height="6" fill="{S["wood"]}"/>' for i in range(3))
@@ -67,7 +67,7 @@ def buoy_locker():  # zm9: the lifebuoy locker swings open at a touch; the ball 
                    {"scaleX": 0.06}, [(13, 88, 98)], labels={"a1": 2}, hand=True)
 
 
-def tarp_boat():  # zm33: the tarpaulin over the rowing boat is pulled back; the crab under it
+def tarp_boat():  # zm33: the tarpaulin over the rowing boat is pulled back; a toy fish under it
     w, h = 340, 200
     body = (f'<path d="M10 70 L330 70 L290 180 L50 180 Z" fill="{S["sea"]}" {OUT}/>'
             f'<path d="M10 70 L330 70 L318 100 L22 100 Z" fill="{S["white"]}" {OUT}/>'
@@ -166,17 +166,22 @@ def tied_bag():  # in3: the knife cuts the cord of the bag; a fan is inside
 
 # --- set targets -----------------------------------------------------------------------------
 
-def sockets(places, size, colour=None):
+def sockets(places, size, colour=None, item=None):
+    """The empty places of a set target, each with a faint picture of the item it wants."""
     c = colour or S["woodDk"]
-    return "".join(f'<rect x="{x - 4}" y="{y - 4}" width="{size + 8}" height="{size + 8}" rx="10" fill="{c}" fill-opacity="0.55" stroke="{S["brass"]}" stroke-width="2" stroke-dasharray="6 4"/>'
-                   for x, y in places)
+    out = ""
+    for x, y in places:
+        out += f'<rect x="{x - 4}" y="{y - 4}" width="{size + 8}" height="{size + 8}" rx="10" fill="{c}" fill-opacity="0.55" stroke="{S["brass"]}" stroke-width="2" stroke-dasharray="6 4"/>'
+        if item:
+            out += f'<g transform="translate({x},{y}) scale({size / 60:.3f})" opacity="0.3">{sea_icons.ICONS[item]()}</g>'
+    return out
 
 
-def toy_shelf():  # zm6: five toys on the shelf; the drawer below opens with the screwdriver
+def toy_shelf():  # zm6: five toy boats on the shelf; the drawer below opens with the screwdriver
     w, h = 400, 260
     places = [(24 + i * 74, 30) for i in range(5)]
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="8" fill="{S["woodLt"]}" {OUT}/>'
-            f'<rect x="12" y="96" width="{w - 24}" height="12" fill="{S["woodDk"]}"/>' + sockets(places, 56))
+            f'<rect x="12" y="96" width="{w - 24}" height="12" fill="{S["woodDk"]}"/>' + sockets(places, 56, item=1))
     drawer = door_cover("G3ToyShelfDrawer", 280, 110, S["wood"], S["woodDk"], knob=False)
     return opening("G3ToyShelf", w, h, body, (60, 124, 280, 110), drawer, 10, 2,
                    {"y": 250, "alpha": 0}, [(6, 168, 146)], extra=K.parts([1, 2, 3, 4, 5], places))
@@ -188,7 +193,7 @@ def fan_rack():  # zm19: five fans on their pegs; the cupboard under them opens
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="8" fill="{S["white"]}" {OUT}/>'
             f'<rect x="4" y="4" width="{w - 8}" height="14" fill="{S["red"]}"/>'
             + "".join(f'<circle cx="{x + 28}" cy="{y + 58}" r="4" fill="{S["woodDk"]}"/>' for x, y in places)
-            + sockets(places, 56, S["seaLt"]))
+            + sockets(places, 56, S["seaLt"], 8))
     door = door_cover("G3FanRackDoor", 240, 140, S["sea"], S["seaLt"])
     return opening("G3FanRack", w, h, body, (80, 120, 240, 140), door, 10, 2,
                    {"scaleX": 0.06}, [(20, 168, 156)], extra=K.parts([8, 9, 10, 11, 12], places))
@@ -199,19 +204,19 @@ def sweet_tin():  # zm31: four sweets into the tin's lid; the tin opens, a book 
     places = [(34 + i * 76, 20) for i in range(4)]
     body = (f'<rect x="10" y="100" width="340" height="150" rx="12" fill="{S["blue"]}" {OUT}/>'
             f'<rect x="10" y="0" width="340" height="96" rx="12" fill="{S["seaDk"]}" {OUT}/>'
-            + sockets(places, 56, S["night"])
+            + sockets(places, 56, S["night"], 26)
             + "".join(f'<circle cx="{30 + i * 40}" cy="236" r="6" fill="{S["pink"]}"/>' for i in range(8)))
     lid = door_cover("G3SweetTinLid", 280, 120, S["pink"], "#fff", knob=False)
     return opening("G3SweetTin", w, h, body, (40, 114, 280, 120), lid, 10, 2,
                    {"y": 250, "scaleY": 0.1}, [(30, 148, 138)], extra=K.parts([26, 27, 28, 29], places))
 
 
-def toy_basket():  # zm39: five sea toys on the lid; the chest opens, the door key inside
+def toy_basket():  # zm39: five toy fish on the lid; the basket opens, the door key inside
     w, h = 400, 260
     places = [(24 + i * 74, 22) for i in range(5)]
     body = (f'<rect x="4" y="4" width="{w - 8}" height="96" rx="10" fill="{S["rope"]}" {OUT}/>'
             + "".join(f'<path d="M{10 + i * 20} 8 L{10 + i * 20} 96" stroke="{S["ropeDk"]}" stroke-width="2"/>' for i in range(20))
-            + sockets(places, 56, S["ropeDk"])
+            + sockets(places, 56, S["ropeDk"], 31)
             + f'<rect x="20" y="104" width="360" height="150" rx="10" fill="{S["rope"]}" {OUT}/>')
     lid = door_cover("G3ToyBasketLid", 300, 120, S["ropeDk"], S["rope"], knob=False)
     return opening("G3ToyBasket", w, h, body, (50, 120, 300, 120), lid, 10, 2,
@@ -251,8 +256,8 @@ def button_console():  # zm16: four buttons into the console, its order panel, t
     places = [(28 + i * 80, 26) for i in range(4)]
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="12" fill="{S["iron"]}" {OUT}/>'
             f'<rect x="16" y="14" width="{w - 32}" height="84" rx="8" fill="{S["ironDk"]}"/>'
-            + "".join(f'<circle cx="{x + 28}" cy="{y + 28}" r="30" fill="{S["night"]}" stroke="{c}" stroke-width="4"/>'
-                      for (x, y), (c, _) in zip(places, sea_icons.BUTTON_COLOURS))
+            + "".join(f'<circle cx="{x + 28}" cy="{y + 28}" r="30" fill="{S["night"]}" stroke="{S["brass"]}" stroke-width="4"/>'
+                      for x, y in places)
             + lamp_socket(330, 185))
     hatch = door_cover("G3ConsoleHatch", 240, 130, S["ironLt"], S["iron"])
     return gated("G3ButtonConsole", w, h, body, (60, 120, 240, 130), hatch, {"scaleX": 0.06},
@@ -284,7 +289,7 @@ def wall_cabinet():  # zm22: five dials on the stair cabinet; a clue paper insid
                      [(22, 128, 76)], K.digit_dial(), 5, (42, 215))
 
 
-def sea_chest():  # zm32: five dials on the sea chest; a toy whale inside
+def sea_chest():  # zm32: five dials on the sea chest; a toy fish inside
     w, h = 360, 260
     body = (f'<rect x="10" y="80" width="340" height="170" rx="8" fill="{S["sea"]}" {OUT}/>'
             + "".join(f'<rect x="{40 + i * 110}" y="80" width="14" height="170" fill="{S["brass"]}"/>' for i in range(3))
@@ -296,7 +301,7 @@ def sea_chest():  # zm32: five dials on the sea chest; a toy whale inside
                      [(33, 148, 16)], K.digit_dial(), 5, (62, 180), 50)
 
 
-def small_safe():  # zm38: two dials on the little safe; a toy octopus inside
+def small_safe():  # zm38: two dials on the little safe; a toy fish inside
     w, h = 280, 260
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="14" fill="{S["ironDk"]}" {OUT}/>'
             f'<rect x="80" y="186" width="120" height="64" rx="8" fill="{S["ink"]}" stroke="{S["ironLt"]}" stroke-width="3"/>')
@@ -413,8 +418,8 @@ def shape_panel():  # zm30: nine shape buttons; two sweets behind the door
                        [(28, 54, 22), (29, 128, 22)], K.grid_buttons(btns, 3, 54, 140, 68, 64, ORDER30))
 
 
-def colour_keys():  # zm36: four coloured buttons; the toy starfish behind the door
-    btns = [K.press_button(f"G3ColourKey{b}", 60, c, S["lamp"]) for b, (c, _) in enumerate(sea_icons.BUTTON_COLOURS, 1)]
+def colour_keys():  # zm36: four coloured buttons; a toy fish behind the door
+    btns = [K.press_button(f"G3ColourKey{b}", 60, c, S["lamp"]) for b, (c, _) in enumerate(sea_icons.KEY_COLOURS, 1)]
     cover = door_cover("G3ColourKeyDoor", 200, 120, S["woodLt"], S["wood"])
     return click_panel("G3ColourKeys", 340, 270, S["woodDk"], S["brass"], (70, 24, 200, 120), cover,
                        [(35, 138, 52)], K.grid_buttons(btns, 4, 30, 174, 74, 0))

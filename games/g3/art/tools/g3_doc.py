@@ -65,30 +65,30 @@ frames a second.
 
 | Clip | Symbol | Frames | What it shows |
 |---|---|---|---|
-| `zm2` | `G3ToyCrate` | 8 | a toy crate; a touch lifts the lid, teddy `obj5` |
+| `zm2` | `G3ToyCrate` | 8 | a toy crate; a touch lifts the lid, toy boat `obj5` |
 | `zm9` | `G3BuoyLocker` | 8 | a locker with a lifebuoy on its door; a touch opens it, ball `obj13` |
-| `zm33` | `G3TarpBoat` | 8 | a rowing boat under a tarpaulin; a touch pulls it back, crab `obj32` |
+| `zm33` | `G3TarpBoat` | 8 | a rowing boat under a tarpaulin; a touch pulls it back, toy fish `obj32` |
 | `zm7` | `G3ScrewPanel` | 10 | a wall panel held by four screws; it drops, key `obj7` |
 | `zm8` | `G3KeyBox` | 10 | a red box with a keyhole; the lid lifts, fan `obj8` |
 | `zm27` | `G3DustySlate` | 10 | a slate under dust; the dust clears from the grid of numbers that orders `zm28`'s buttons |
 | `zm40` | `G3DoorLock` | 12 | the door's lock plate; the key goes in and turns |
-| `zm6` | `G3ToyShelf` | 10 | five toy places `i1`..`i5` (items 1 to 5); the drawer drops, screwdriver `obj6` |
+| `zm6` | `G3ToyShelf` | 10 | five toy-boat places `i1`..`i5` (items 1 to 5); the drawer drops, screwdriver `obj6` |
 | `zm19` | `G3FanRack` | 10 | five fan pegs `i1`..`i5` (items 8 to 12); the cupboard opens, colour plate `obj20` |
 | `zm31` | `G3SweetTin` | 10 | four sweet places `i1`..`i4` (items 26 to 29); the lid drops, book `obj30` |
-| `zm39` | `G3ToyBasket` | 10 | five toy places `i1`..`i5` (items 31 to 35); the lid folds, door key `obj39` |
+| `zm39` | `G3ToyBasket` | 10 | five toy-fish places `i1`..`i5` (items 31 to 35); the lid folds, door key `obj39` |
 | `zm10` | `G3BallMaze` | 12 | a maze box; the ball `ball` shows from frame 2 with a lamp; the drawer opens from frame 4, fan `obj12` |
-| `zm16` | `G3ButtonConsole` | 12 | four button holes `i1`..`i4` (items 15 to 18); lamp from frame 2; the hatch opens from frame 4, knife `obj19` |
+| `zm16` | `G3ButtonConsole` | 12 | four brass-rimmed button holes `i1`..`i4` (items 15 to 18); lamp from frame 2; the hatch opens from frame 4, knife `obj19` |
 | `zm12` | `G3Strongbox` | 10 | five digit dials `q1`..`q5`; the door opens from "a1", Button `obj18` and fan `obj11` |
 | `zm22` | `G3WallCabinet` | 10 | five digit dials; clue paper `obj22` |
-| `zm32` | `G3SeaChest` | 10 | five digit dials; the lid lifts, whale `obj33` |
-| `zm38` | `G3SmallSafe` | 10 | two digit dials; octopus `obj34` |
+| `zm32` | `G3SeaChest` | 10 | five digit dials; the lid lifts, toy fish `obj33` |
+| `zm38` | `G3SmallSafe` | 10 | two digit dials; toy fish `obj34` |
 | `zm20` | `G3TackleBox` | 10 | five colour dials (`G3ColourDial`); sweet `obj26` |
 | `zm23` | `G3LampPanel` | 12 | five numbered buttons; torn half `obj23` |
 | `zm25` | `G3SignalBox` | 12 | a red button `q1` and a white one `q2`; torn half `obj24` |
 | `zm26` | `G3MorseBox` | 12 | a dot button `q1` and a dash button `q2`; duster `obj25` |
 | `zm28` | `G3SixteenPanel` | 12 | sixteen plain buttons on a 4 by 4 grid in the order the slate shows; sweet `obj27` |
 | `zm30` | `G3ShapePanel` | 12 | nine shape buttons on a 3 by 3 grid; sweets `obj28`, `obj29` |
-| `zm36` | `G3ColourKeys` | 12 | red, blue, green and yellow keys `q1`..`q4`; starfish `obj35` |
+| `zm36` | `G3ColourKeys` | 12 | red, blue, green and yellow keys `q1`..`q4`; toy fish `obj35` |
 | `in1` | `G3ClueNoteBlue` | 8 | a folded note; from "a1" it opens on the strongbox and 2 4 3 6 5 |
 | `in5` | `G3ClueNoteRed` | 8 | a folded note; from "a1" it opens on the presses of `zm23`: 1 ×1, 2 ×3, 3 ×6, 4 ×9, 5 ×4 |
 | `in7` | `G3BookClue` | 8 | the book; from "a1" it opens on the sea chest and 5 8 6 7 3 |
@@ -130,21 +130,23 @@ of the bottom row of the engine's buttons (y 408 and below on the stage).
   84 by 84, frame 1 up, frame 2 pressed and lit); button n shows n lights, and they stand
   shuffled on a 3 by 3 grid 112 units apart (from 176, 30): 6 1 8 / 3 9 4 / 7 2 5. The order
   light `l1` (`G3OrderLight`, frame 1 off, frame 2 on) stands at 560, 120.
-- `G3Hint61` and `G3Hint62` (272 by 100) are the hint pictures for the hint card's holder
-  `hint_btn.hintHolder` (the engine leaves that holder empty; the game adds the picture): the
-  lens figure with its lit first lamp and its red last lamp, every line once; and buttons
-  with one, two, three lights leading on to nine.
+- `Hint61` and `Hint62` (272 by 100) are the hint pictures: each time the hint card opens in
+  "zoom61" or "zoom62", the engine places the matching one in the card's holder
+  `hint_btn.hintHolder`, as `hintPicture`. They show the lens figure with its lit first lamp
+  and its red last lamp, every line once; and buttons with one, two, three lights leading on
+  to nine.
 
 ## Items
 
-`InventorySlot` has 39 frames: frame k shows item k (48 by 48 inside the 56 by 56 slot): toys
-1 to 5 (sailboat, spinning top, duck, drum, teddy), screwdriver 6, small brass key 7, fans 8
-to 12 (red, blue, green, yellow, purple), beach ball 13, clue papers 14, 21, 22, 36 (a folded
-note with a blue, grey, red, green seal), torn halves 23 (left) and 24 (right), Buttons 15 to
-18 (red, blue, green, yellow), knife 19, colour plate 20, feather duster 25, sweets 26 to 29
-(pink, green, orange, blue), book 30, toys 31 to 35 (fish, crab, whale, octopus, starfish),
-sock 37, bag 38 and the big iron door key 39. The objects `objN` in the scenes (`G3ObjN`, 64
-by 64, hand cursor) use the same pictures.
+`InventorySlot` has 39 frames: frame k shows item k (48 by 48 inside the 56 by 56 slot). The
+items of a set look alike, because a set target fills its places in order whichever item of
+the set is dropped: every place must look like what was dropped. So toys 1 to 5 ("Toy") are
+wooden toy sailboats, fans 8 to 12 red folding fans, Buttons 15 to 18 blue coat buttons,
+sweets 26 to 29 pink wrapped sweets and toys 31 to 35 ("toy") stitched toy fish. The others:
+screwdriver 6, small brass key 7, beach ball 13, clue papers 14, 21, 22, 36 (a folded note
+with a blue, grey, red, green seal), torn halves 23 (left) and 24 (right), knife 19, colour
+plate 20, feather duster 25, book 30, striped sock 37, sack 38 and the big iron door key 39.
+The objects `objN` in the scenes (`G3ObjN`, 64 by 64, hand cursor) use the same pictures.
 """
 
 SPOTS_HEAD = """
@@ -187,7 +189,8 @@ frames and geometry above (every path of the scene map below, touches at the cen
 hotspots, objects, controls and mini-puzzle pieces, the ring of rooms, animation lengths),
 and renders every scene with the HUD in place to `g3art_scenes/` in the folder it runs from:
 `<label>.png` as the scene first shows, `<label>_done.png` with its clips on their last
-frames (and the hint card open in the mini-puzzles), and `items.png` with every item.
+frames (and the hint card open in the mini-puzzles), `zoom61_hint.png` and `zoom62_hint.png`
+with the hint card opened by a touch in play, and `items.png` with every item.
 """
 
 MAP_HEAD = """

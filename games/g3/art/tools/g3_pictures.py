@@ -100,7 +100,7 @@ def press_counts36():
     body = (f'<path d="M10 8 L290 4 L294 214 L6 216 Z" fill="{S["white"]}" {OUT}/>')
     for r, (b, n) in enumerate(C.counts(C.SEQ36)):
         y = 44 + r * 46
-        c = sea_icons.BUTTON_COLOURS[b - 1][0]
+        c = sea_icons.KEY_COLOURS[b - 1][0]
         body += f'<circle cx="42" cy="{y}" r="17" fill="{c}" {THIN}/>'
         body += "".join(f'<circle cx="{80 + i * 22}" cy="{y}" r="7" fill="{S["ink"]}"/>' for i in range(n))
         body += t(278, y + 9, f"×{n}", 24, S["ink"], "end")

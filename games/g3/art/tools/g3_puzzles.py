@@ -85,7 +85,7 @@ def lens_hint():
              f'<circle cx="244" cy="34" r="12" fill="{S["red"]}" stroke="#fff3cf" stroke-width="2"/>'
              f'<path d="M160 62 L252 62" stroke="{S["lampHi"]}" stroke-width="5"/>'
              f'<text x="206" y="88" font-family="Noto Serif" font-size="18" font-weight="bold" fill="#fff3cf" text-anchor="middle">×1</text>')
-    return K.drawing("G3Hint61", 272, 100, body)
+    return K.drawing("Hint61", 272, 100, body)
 
 
 # zoom62: where the nine signal buttons stand (button number by place, row by row).
@@ -142,4 +142,4 @@ def order_hint():
         body += f'<path d="M{cx + 32} 44 L{cx + 42} 44 M{cx + 37} 39 L{cx + 43} 44 L{cx + 37} 49" fill="none" stroke="#fff3cf" stroke-width="3"/>'
     body += f'<text x="252" y="56" font-family="Noto Serif" font-size="30" font-weight="bold" fill="#fff3cf" text-anchor="middle">9</text>'
 
-    return K.drawing("G3Hint62", 272, 100, body)
+    return K.drawing("Hint62", 272, 100, body)
