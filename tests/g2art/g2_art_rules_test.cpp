@@ -1,5 +1,6 @@
 // Rules G2's art must keep for play to work as drawn: every hotspot can be touched at its
-// centre with the engine's HUD in place; the four rooms link in a ring; no scene clip makes
+// centre with the engine's HUD in place, and no touch target lies under the home button the
+// launcher lays over every game it opens; the four rooms link in a ring; no scene clip makes
 // the player wait more than two seconds; the mini-puzzle pieces take their own touches, and
 // the sliding board, read from its markers the way the game reads it, can be solved. Each
 // test lists every offender, not only the first.
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -25,6 +27,8 @@ namespace latchkey::testing {
 namespace {
 
 constexpr double kFramesPerSecond = 24;
+// Where the launcher's home button lies over a game on the stage; a touch there goes home.
+const Rect kHomeButton{10, 58, 52, 52};
 
 std::string describe(const Rect& r) {
   std::ostringstream out;
@@ -76,10 +80,13 @@ class G2ArtRules : public ::testing::Test {
     if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
   }
 
-  // Nothing above the clip's centre takes the touch instead; says what does, or "".
-  std::string coverAtCentre(Clip* clip) {
+  // Why a touch meant for the clip may not reach it, or "": it is not shown, part of it lies
+  // under the launcher's home button, or something above its centre takes the touch.
+  std::string outOfReach(Clip* clip) {
     const Rect bounds = clip->visibleStageBounds();
     if (bounds.empty()) return "is not shown";
+    if (bounds.overlaps(kHomeButton))
+      return "at " + describe(bounds) + " reaches under the launcher's home button";
     Clip* hit = stage.hitTest(bounds.centre());
     if (isWithin(hit, clip)) return "";
     return "at " + describe(bounds) + " is covered by " +
@@ -105,7 +112,7 @@ class G2ArtRules : public ::testing::Test {
   Clip::Ptr gameMc, hud, zoomOverlay;
 };
 
-TEST_F(G2ArtRules, EveryHotspotAndArrowTakesATouchAtItsCentre) {
+TEST_F(G2ArtRules, EveryHotspotAndArrowTakesATouch) {
   std::vector<std::string> offenders;
   int checked = 0;
   const std::regex play("main[0-9]+|zoom[0-9]+");
@@ -116,25 +123,24 @@ TEST_F(G2ArtRules, EveryHotspotAndArrowTakesATouchAtItsCentre) {
     collectHotspots(gameMc.get(), spots);
     for (Clip* spot : spots) {
       ++checked;
-      if (std::string why = coverAtCentre(spot); !why.empty())
+      if (std::string why = outOfReach(spot); !why.empty())
         offenders.push_back(label.name + ": " + path(spot, gameMc.get()) + " " + why);
     }
   }
   EXPECT_GT(checked, 48) << "every close-up has a hotspot, and rooms have arrows";
-  EXPECT_TRUE(offenders.empty()) << "hotspots a touch at their centre does not reach:"
-                                 << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << "hotspots a touch does not reach:" << joined(offenders);
 }
 
 // In close-ups and inspect views: the items to take (free, or in a scene clip sent to its
 // last frame), the dials and buttons of locks and click puzzles, the lock button, the scroll.
-TEST_F(G2ArtRules, WhatACloseUpOffersTakesATouchAtItsCentre) {
+TEST_F(G2ArtRules, WhatACloseUpOffersTakesATouch) {
   const std::regex sceneClip("(zm|in)[0-9]+_mc");
   const std::regex control("obj[0-9]+|q[0-9]+|lock1|in1_mc");
   std::vector<std::string> offenders;
   int checked = 0;
   auto check = [&](const std::string& label, Clip* clip) {
     ++checked;
-    if (std::string why = coverAtCentre(clip); !why.empty())
+    if (std::string why = outOfReach(clip); !why.empty())
       offenders.push_back(label + ": " + path(clip, gameMc.get()) + " " + why);
   };
   for (const auto& label : gameMc->labels()) {
@@ -153,6 +159,56 @@ TEST_F(G2ArtRules, WhatACloseUpOffersTakesATouchAtItsCentre) {
   }
   EXPECT_GT(checked, 60) << "items, dials, buttons and lock buttons were found";
   EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+// Everything with the pointing hand in every play scene, in each state play can show it: the
+// scene's clips stepped through their frames together (scene clips opening, dials, tiles and
+// cells on each of their frames, the hint card open), the engine's buttons of close-ups,
+// inspect views and mini-puzzles included.
+TEST_F(G2ArtRules, NoTouchTargetOfAPlaySceneReachesUnderTheLaunchersHomeButton) {
+  // The engine's pieces that last through play keep the state play set-up gives them.
+  const std::set<std::string> engineOwn = {"mcContent", "zoomUI",  "mcGamePlayUiContainer",
+                                           "pauseMc",   "helpbtn", "infrm_btn",
+                                           "ZORB",      "Fbmc",    "mcSkip"};
+  const std::regex play("main[0-9]+|zoom[0-9]+|iner[0-9]+");
+  // Sends the clip and what it then holds to the frame (or their last); the most frames seen.
+  std::function<int(Clip&, int)> step = [&](Clip& clip, int frame) {
+    clip.gotoAndStop(std::min(frame, clip.totalFrames()));
+    int most = clip.totalFrames();
+    for (const auto& child : clip.children()) most = std::max(most, step(*child, frame));
+    return most;
+  };
+  std::vector<Clip*> targets;
+  std::function<void(Clip&)> collect = [&](Clip& clip) {
+    if (!clip.visible()) return;
+    if (clip.handCursor()) targets.push_back(&clip);
+    for (const auto& child : clip.children()) collect(*child);
+  };
+  std::map<std::string, std::string> offenders;  // "scene: path" -> where it lies
+  std::set<std::string> checked;
+  for (const auto& label : gameMc->labels()) {
+    if (!std::regex_match(label.name, play)) continue;
+    show(label.name);
+    for (int frame = 1, last = 1; frame <= last; ++frame) {
+      for (const auto& child : gameMc->children())
+        if (!engineOwn.count(child->name())) last = std::max(last, step(*child, frame));
+      targets.clear();
+      collect(*gameMc);
+      for (Clip* target : targets) {
+        const std::string name = label.name + ": " + path(target, gameMc.get());
+        checked.insert(name);
+        if (const Rect at = target->visibleStageBounds(); at.overlaps(kHomeButton))
+          offenders.emplace(name, describe(at) + " on frame " + std::to_string(frame));
+      }
+    }
+  }
+  for (const std::string expected :
+       {"zoom61: hint_btn", "zoom62: skip_btn", "zoom62: puzz62.q1", "iner3: closeBtn"})
+    EXPECT_TRUE(checked.count(expected)) << expected << " was not among the targets";
+  std::vector<std::string> lines;
+  for (const auto& [name, where] : offenders) lines.push_back(name + " at " + where);
+  EXPECT_TRUE(lines.empty()) << "under the launcher's home button " << describe(kHomeButton) << ":"
+                             << joined(lines);
 }
 
 TEST_F(G2ArtRules, TheFourRoomsFormARingWithTheNextRoomRightAndThePreviousLeft) {
@@ -235,7 +291,7 @@ TEST_F(G2ArtRules, EveryTurningTileTakesItsOwnTouchInEveryTurn) {
     }
     for (std::size_t a = 0; a < tiles.size(); ++a) {
       const std::string where = tiles[a]->name() + " on frame " + std::to_string(turn);
-      if (std::string why = coverAtCentre(tiles[a]); !why.empty())
+      if (std::string why = outOfReach(tiles[a]); !why.empty())
         offenders.push_back(where + " " + why);
       for (std::size_t b = a + 1; b < tiles.size(); ++b)
         if (tiles[a]->overlaps(*tiles[b]))
@@ -304,7 +360,7 @@ TEST_F(G2SlidingBoard, CellsAndDirectionButtonsTakeTheirOwnTouchesWithGearsEvery
   for (int k = 1; k <= kCells; ++k) cells[k]->gotoAndStop(2 + k % 4);
   std::vector<std::string> offenders;
   for (int k = 1; k <= kCells; ++k)
-    if (std::string why = coverAtCentre(cells[k]); !why.empty())
+    if (std::string why = outOfReach(cells[k]); !why.empty())
       offenders.push_back("q" + std::to_string(k) + " " + why);
   for (int d = 1; d <= 4; ++d) {
     Clip* button = board->find("h" + std::to_string(d));
@@ -312,7 +368,7 @@ TEST_F(G2SlidingBoard, CellsAndDirectionButtonsTakeTheirOwnTouchesWithGearsEvery
       offenders.push_back("no direction button h" + std::to_string(d));
       continue;
     }
-    if (std::string why = coverAtCentre(button); !why.empty())
+    if (std::string why = outOfReach(button); !why.empty())
       offenders.push_back("h" + std::to_string(d) + " " + why);
   }
   EXPECT_TRUE(offenders.empty()) << joined(offenders);

@@ -2,7 +2,8 @@
 // timeline carries every scene label G2 binds in order, every instance path the scene map in
 // docs/g2-art.md lists exists on its frame, the clips have the frames and children the
 // game's rules address, and every scene is rendered to a PNG (g2art_scenes/ in the folder
-// the test runs from) to be looked at.
+// the test runs from) to be looked at. The hint card of each mini-puzzle, opened in play,
+// shows G2's own hint picture inside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/settings/settings.hpp"
+#include "tests/g2/g2_real_art.hpp"
 #include "tests/g2art/g2_library.hpp"
 
 namespace latchkey::testing {
@@ -359,6 +361,51 @@ TEST_F(G2Art, RendersOpenedSceneClipsAndPuzzleStarts) {
        std::vector<std::pair<int, int>>{{53, 2}, {60, 3}, {1, 4}, {8, 5}})
     gameMc->find("puzz62.q" + std::to_string(cell))->gotoAndStop(piece);
   write("zoom62_start");
+}
+
+// The engine fills the card's holder with "Hint61" or "Hint62" as the card opens; what shows
+// must lie inside the card, and the scene with the card open is rendered to be looked at.
+TEST(G2HintCard, OpeningTheCardInEachMiniPuzzleShowsItsHintPictureInsideTheCard) {
+  const std::filesystem::path out = std::filesystem::current_path() / "g2art_scenes";
+  std::filesystem::create_directories(out);
+  Renderer renderer;
+  for (const auto& [scene, symbol] :
+       {std::pair{"zoom61", "Hint61"}, std::pair{"zoom62", "Hint62"}}) {
+    SCOPED_TRACE(scene);
+    ASSERT_NE(g2RealLibrary().symbol(symbol), nullptr);
+    G2OnRealArt play;
+    play.startPlay();
+    play.game().goToScene(scene);
+    play.game().showRoomPieces(false);  // as the close-up's hotspot leaves them
+    Clip* hint = play.game().find("hint_btn");
+    ASSERT_NE(hint, nullptr);
+    const Point bulb = hint->stageBounds().centre();
+    play.stage.pointerMove(bulb);
+    play.stage.pointerDown(bulb);
+    play.stage.pointerUp(bulb);
+    ASSERT_EQ(hint->currentFrame(), 2) << "the touch opens the card";
+
+    Clip* picture = play.game().find("hint_btn.hintHolder.hintPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->symbol(), g2RealLibrary().symbol(symbol));
+    EXPECT_TRUE(picture->visibleInTree());
+    // The card is the largest drawing of the button's open frame.
+    Rect card;
+    for (const Rect& r : hint->ownContentRects())
+      if (r.width * r.height > card.width * card.height) card = r;
+    const Point topLeft = hint->localToStage({card.x, card.y});
+    const Point bottomRight = hint->localToStage({card.right(), card.bottom()});
+    const Rect shown = picture->stageBounds();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(shown.x, topLeft.x);
+    EXPECT_GE(shown.y, topLeft.y);
+    EXPECT_LE(shown.right(), bottomRight.x);
+    EXPECT_LE(shown.bottom(), bottomRight.y);
+
+    const auto file = out / (std::string(scene) + "_hint.png");
+    renderer.writePng(*play.game().clip(), file.string(), 800, 480);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  }
 }
 
 }  // namespace

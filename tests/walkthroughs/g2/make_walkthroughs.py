@@ -136,7 +136,7 @@ if SKIP:
     c("# the skip button asks first; cancelling leaves the puzzle as it was")
     c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn2"); c("wait 100")
     c("expect hidden mcSkip"); c("expect var puzzle61 0"); c("expect visible skip_btn")
-    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url http")
+    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url The-Winding-Stair")
 else:
     shot("g2walk_zoom61.png")
     c("# every tile turned round to its first frame")
@@ -155,7 +155,7 @@ go("main3")
 receptacle("zoom33", "zm33_mc", [23, 24, 25, 26], "puzzle31")
 c("wait 1000"); c("expect scene zoom62"); c("wait 500"); c("expect unlocked")
 if SKIP:
-    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url http")
+    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url The-Brass-Orrery")
 else:
     shot("g2walk_zoom62.png")
     c("# each piece slid to its place")

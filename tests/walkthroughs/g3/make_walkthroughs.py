@@ -65,9 +65,9 @@ def single_drop(z, clip, k, flag):
     zoom(z); drag(k, clip); c(f"expect var {flag} 1")
 
 
-def skip_confirmed():
+def skip_confirmed(sibling_page):
     c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn1"); c("wait 100")
-    c("expect url http")
+    c(f"expect url {sibling_page}")
 
 
 c("# Lighthouse Keeper, played from the launcher's menu to the completion screen" + (
@@ -141,7 +141,7 @@ if SKIP:
     c("# the skip button asks first; cancelling leaves the puzzle as it was")
     c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn2"); c("wait 100")
     c("expect hidden mcSkip"); c("expect var puzzle61 0"); c("expect visible skip_btn")
-    skip_confirmed()
+    skip_confirmed("The-Tide-Clock")
 else:
     shot("g3walk_zoom61.png")
     c("# every line drawn once, from node 1 to node 9")
@@ -171,7 +171,7 @@ go("main2")
 set_drop("zoom16", "zm16", [15, 16, 17, 18], [f"i{k}_hit" for k in range(15, 19)])
 c("wait 1000"); c("expect scene zoom62"); c("expect unlocked")
 if SKIP:
-    skip_confirmed()
+    skip_confirmed("The-Harbour-Loft")
 else:
     shot("g3walk_zoom62.png")
     for n in range(1, 10):

@@ -14,8 +14,10 @@ G2's art lives in `games/g2/art/`: `library.json` (which includes the engine's s
 `engine/art/library.json`) and the drawings in `svg/`. Both are written by
 `games/g2/art/tools/make_library.py` from the tables in that folder (`rooms.py`: what stands
 where in each room; `scene_clips.py`: the boxes, locks and receptacles; `items.py`: the item
-pictures; `clues.py`: the clue pictures; `puzzles.py`: the two mini-puzzle boards). Change a
-table and run the script again rather than editing the output; it also rewrites this page.
+pictures; `clues.py`: the clue pictures; `puzzles.py`: the two mini-puzzle boards and their
+hint pictures; `touch_targets.py`: where the touch targets lie, for the generator's checks).
+Change a table and run the script again rather than editing the output; it also rewrites
+this page.
 The furniture of the cellar (brick vaults, workbench, clocks, gears) is shared drawing code in
 `tools/gameart/workshop.py`.
 
@@ -30,6 +32,10 @@ over the engine's wall; the title text itself is the game's setting "Clockwork C
   buttons (`infrm_btn`, `helpbtn`, `ZORB`) sit at the bottom left (x below 345, y below 420):
   no hotspot lies there, none in the top 58 units under the HUD's rail, and no hotspot's
   centre under the notice the HUD shows in rooms at the start of a game (230..490 x 60..104).
+  No part of any touch target of a play scene (hotspots, arrows, objects, dials, buttons,
+  tiles, cells, direction buttons, on any frame of the clips they lie in) reaches under the
+  launcher's home button (10..62 x 58..110), which lies over every game the launcher opens;
+  the generator refuses a layout that puts one there.
 - Rooms: one backdrop drawing (brick wall, vaults, floor, lamp light, and the furniture of
   every spot drawn where its close-up's content stands), then the room copies of the scene
   clips and the free objects (same instance names as in the close-ups, scaled down), then one
@@ -166,7 +172,9 @@ def puzzles_text(moves):
   tile carries a brass rivet in its top left corner when it is right. The finished picture is
   shown at the left, above the words "Turn every tile the right way up".
 - "zoom62": `puzz62` (`G2SlidingGears`) holds the cells `q1`..`q60` and the direction buttons
-  `h1` (up), `h2` (right), `h3` (down) and `h4` (left), arranged as a cross at the right. The
+  `h1` (up), `h2` (right), `h3` (down) and `h4` (left), arranged as a cross at the left with
+  the words "Slide each gear to its coloured frame" and the four gears beneath; the board
+  stands at the right, clear of the corner the launcher's home button covers. The
   board is {len(b[0])} columns by {len(b)} rows of {puzzles.CELL}-unit cells, {puzzles.CELL_PITCH} apart, with gaps in the floor
   (`#`); cells are numbered in reading order, skipping the gaps:
 
@@ -183,6 +191,14 @@ def puzzles_text(moves):
   the edge of a cell next to a gear reaches the gear; the cells' centres are always their
   own. The target cells `q4`, `q5`, `q56`, `q57` are framed in their gear's
   colour and show its ghost (`G2Cell62TargetN`). The start layout needs {moves} slides at the fewest.
+- Hints: the library holds `Hint61` and `Hint62` ({puzzles.HINT_SIZE[0]} by {puzzles.HINT_SIZE[1]}, drawn from their top left),
+  which the engine places in the hint card's holder `hint_btn.hintHolder` as `hintPicture`
+  each time the card opens in "zoom61" or "zoom62". `Hint61` shows one tile in its four
+  turns, its rivet drawn large, with the taps that bring each back the right way up (3, 2, 1,
+  done: rivet top left). `Hint62` shows a small map of the board with each gear's framed
+  cell in its colour, and a row where a gear slides on until another gear stops it, with
+  the words "A gear slides on until a gear, a gap or the edge stops it". Neither gives a
+  tile's turns or a slide of the puzzle itself.
 """
 
 

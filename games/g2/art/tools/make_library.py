@@ -18,6 +18,7 @@ import clues  # noqa: E402
 import items  # noqa: E402
 import puzzles  # noqa: E402
 import scene_clips  # noqa: E402
+import touch_targets  # noqa: E402
 import workshop  # noqa: E402
 from engine_pieces import engine_layers  # noqa: E402
 from rooms import ROOMS, STAND_TOP, THEMES  # noqa: E402
@@ -30,6 +31,8 @@ ARROW = 56
 # with its rail, and the notice the HUD shows in rooms at the start of a game.
 HUD_ZONES = [(0, 420, 345, 60), (0, 0, 800, 58)]
 NOTICE = (230, 60, 260, 44)
+# The launcher's home button, which lies over every game it opens and takes the touches there.
+HOME = (10, 58, 52, 52)
 
 LABELS = (["add", "start", "inst", "game", "main1", "main2", "main3", "main4", "main5"]
           + [f"zoom{n}" for n in range(1, 49)] + ["zoom61", "zoom62"]
@@ -54,6 +57,11 @@ def place(inner, vw, vh, rect):
 
 def overlaps(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def touches(a, b):
+    """Overlapping or sharing an edge, as the stage's bounding-box hit test counts it."""
+    return a[0] <= b[0] + b[2] and b[0] <= a[0] + a[2] and a[1] <= b[1] + b[3] and b[1] <= a[1] + a[3]
 
 
 # --- pictures -------------------------------------------------------------------------
@@ -174,6 +182,19 @@ def check_room(label, room):
             assert not overlaps(ra, rb), (label, a, b)
 
 
+def check_home_button():
+    """No touch target of a play scene reaches under the launcher's home button, on any
+    frame of the clips it lies in: a touch there goes home instead."""
+    under = []
+    for label in LABELS:
+        if not label.startswith(("main", "zoom", "iner")):
+            continue
+        for path, rect in touch_targets.touch_targets(SYM, "gameMc", [FRAME[label]]):
+            if touches(rect, HOME):
+                under.append(f"{label}: {path} at {tuple(round(v, 1) for v in rect)}")
+    assert not under, "under the launcher's home button:\n  " + "\n  ".join(under)
+
+
 def closeup_content(label, what, f, add, layers):
     """What a close-up shows, drawn big in the middle of the view."""
     kind = what[0]
@@ -285,6 +306,7 @@ def build():
         scene_map.setdefault(label, []).extend(paths)
 
     SYM["gameMc"] = {"frames": len(LABELS), "labels": FRAME, "layers": layers + children + eng}
+    check_home_button()
     build_slot()
     return scene_map
 
@@ -329,6 +351,7 @@ def build_mini_puzzles(layers, add):
     f = FRAME["zoom62"]
     layers.append({"svg": closeup_backdrop("boiler"), "frames": f, "x": AREA[0], "y": AREA[1]})
     add("zoom62", {"child": "puzz62", "symbol": puzzles.build_slider(), "frames": f, "x": 0, "y": 44}, "puzz62")
+    puzzles.build_hints()
     moves = puzzles.solve_board()
     assert moves, "the sliding board cannot be solved"
     MOVES.append(moves)

@@ -1,5 +1,6 @@
 """G2's two mini-puzzle boards: 36 turning tiles of a clock picture ("zoom61") and four
-sliding gears on a board of 60 cells with gaps ("zoom62")."""
+sliding gears on a board of 60 cells with gaps ("zoom62"); and the pictures of their hint
+cards."""
 import collections
 import math
 
@@ -99,9 +100,12 @@ BOARD = ["..........",
          ".........."]
 CELL = 40
 CELL_PITCH = 46    # 6 units between cells: a marker reaches 4 units into its neighbour only
-BOARD_AT = (30, 42)
+# The board stands at the right and the direction buttons at the left, beneath the corner
+# where the launcher lays its home button over the game (10..62 x 58..110 on the stage).
+BOARD_AT = (232, 42)
 DIRECTIONS = {1: (0, -1), 2: (1, 0), 3: (0, 1), 4: (-1, 0)}  # h1 up, h2 right, h3 down, h4 left
-BUTTONS_AT = {1: (578, 60), 2: (644, 126), 3: (578, 192), 4: (512, 126)}
+BUTTONS_AT = {1: (90, 60), 2: (156, 126), 3: (90, 192), 4: (24, 126)}
+LEGEND_X = 118     # the centre of the column under the buttons
 PIECES = {2: ("#d9534f", "circle"), 3: ("#4f86c6", "square"), 4: ("#5cab5a", "triangle"),
           5: ("#e8b93a", "diamond")}
 START = {53: 2, 60: 3, 1: 4, 8: 5}
@@ -215,10 +219,10 @@ def build_slider():
         x, y = bx + c * CELL_PITCH, by + r * CELL_PITCH
         colour = PIECES[piece][0]
         body += f'<rect x="{x - 3}" y="{y - 3}" width="{CELL + 6}" height="{CELL + 6}" rx="8" fill="none" stroke="{colour}" stroke-width="3"/>'
-    body += (text(578 + 28, 286, "Slide each gear", 16, P["cream"])
-             + text(578 + 28, 310, "to its coloured frame", 16, P["cream"]))
+    body += (text(LEGEND_X, 286, "Slide each gear", 16, P["cream"])
+             + text(LEGEND_X, 310, "to its coloured frame", 16, P["cream"]))
     for i, frame in enumerate(PIECES):
-        body += f'<g transform="translate({518 + i * 46},326) scale(0.8)">{piece_art(frame)}</g>'
+        body += f'<g transform="translate({LEGEND_X - 88 + i * 46},326) scale(0.8)">{piece_art(frame)}</g>'
     layers = [{"svg": svg("slider62_board", 720, 420, body)}]
     for k, (c, r) in cells.items():
         layers.append({"child": f"q{k}", "symbol": cell_symbol(TARGET.get(k)), "x": bx + c * CELL_PITCH, "y": by + r * CELL_PITCH})
@@ -226,3 +230,84 @@ def build_slider():
         layers.append({"child": f"h{d}", "symbol": f"G2DirectionButton{d}", "x": x, "y": y})
     SYM["G2SlidingGears"] = {"layers": layers}
     return "G2SlidingGears"
+
+
+# --- the hint cards' pictures -------------------------------------------------------------
+# The engine places "Hint61" or "Hint62" in the hint card of its mini-puzzle, at the card's
+# holder; the card leaves 272 by 84 units for it.
+HINT_SIZE = (272, 84)
+HINT_TILE = 15      # the tile the turning hint shows: the dial's upper left, with the hour hand
+SANS = "Noto Sans"
+
+
+def hint_text(x, y, s, size=14, colour=None, anchor="middle"):
+    return text(x, y, s, size, colour or P["cream"], anchor=anchor, family=SANS)
+
+
+def turning_hint():
+    """One tile of the board in each of its four turns, with how many touches bring it the
+    right way up (its rivet at the top left); the tiles to set are the player's to find."""
+    w, h = HINT_SIZE
+    side = 36
+    r, c = divmod(HINT_TILE - 1, 6)
+    piece = (f'<g transform="translate({-c * TILE},{-r * TILE})">{clock_picture()}</g>'
+             f'<rect x="0.75" y="0.75" width="{TILE - 1.5}" height="{TILE - 1.5}" fill="none" stroke="#2a1a0e" stroke-width="1.5"/>')
+    clip = f'<clipPath id="hintTile"><rect width="{TILE}" height="{TILE}"/></clipPath>'
+    body = clip + hint_text(w / 2, 14, "Rivet top left: the right way up", 14, P["brassHi"])
+    # frames 2, 3 and 4 need 3, 2 and 1 touches; frame 1 is right
+    steps = [(90, "3 taps"), (180, "2 taps"), (270, "1 tap"), (0, "done")]
+    pitch = w / len(steps)
+    for i, (turn, label) in enumerate(steps):
+        cx = pitch * i + pitch / 2
+        x, y = cx - side / 2, 24
+        s = side / TILE
+        right = turn == 0
+        body += (f'<rect x="{x - 3}" y="{y - 3}" width="{side + 6}" height="{side + 6}" rx="4" '
+                 f'fill="{P["brassHi"] if right else "#1e120a"}"/>'
+                 f'<g transform="translate({x},{y}) scale({s:.4f}) rotate({turn} {TILE / 2} {TILE / 2})">'
+                 f'<g clip-path="url(#hintTile)">{piece}</g>'
+                 f'<circle cx="8" cy="8" r="6.5" fill="{P["brassHi"]}" stroke="#2a1a0e" stroke-width="2"/></g>')
+        body += hint_text(cx, 78, label, 14, P["brassHi"] if right else P["cream"])
+        if i < len(steps) - 1:
+            ax = cx + side / 2 + 6
+            body += (f'<path d="M{ax} {y + side / 2} L{ax + pitch - side - 16} {y + side / 2}" stroke="{P["brass"]}" stroke-width="2.5"/>'
+                     f'<path d="M{ax + pitch - side - 20} {y + side / 2 - 5} L{ax + pitch - side - 12} {y + side / 2} '
+                     f'L{ax + pitch - side - 20} {y + side / 2 + 5} Z" fill="{P["brass"]}"/>')
+    return svg("hint61", w, h, body)
+
+
+def sliding_hint():
+    """A map of the board with each gear's cell in its colour, and the rule of a slide: a
+    gear runs on until a gear, a gap or the edge stops it. The slides are the player's."""
+    w, h = HINT_SIZE
+    pitch, cell = 9, 8
+    cells = board_cells()
+    body = ""
+    mw, mh = len(BOARD[0]) * pitch, len(BOARD) * pitch
+    mx, my = 6, 3
+    body += f'<rect x="{mx - 3}" y="{my - 3}" width="{mw + 5}" height="{mh + 5}" rx="3" fill="#1a1410"/>'
+    for k, (col, row) in cells.items():
+        fill = PIECES[TARGET[k]][0] if k in TARGET else "#6a5a4a"
+        body += f'<rect x="{mx + col * pitch}" y="{my + row * pitch}" width="{cell}" height="{cell}" rx="1.5" fill="{fill}"/>'
+    body += hint_text(mx + mw / 2, 80, "where they go", 14)
+    # a slide: the red gear runs along the row and stops against the blue one
+    sx, sy, step = 110, 4, 27
+    for i in range(6):
+        body += f'<rect x="{sx + i * step}" y="{sy}" width="24" height="24" rx="4" fill="#6a5a4a" stroke="#2a1a0e" stroke-width="1"/>'
+    small = 24 / CELL
+    body += (f'<g transform="translate({sx},{sy}) scale({small:.4f})" opacity="0.45">{piece_art(2)}</g>'
+             f'<g transform="translate({sx + 4 * step},{sy}) scale({small:.4f})">{piece_art(2)}</g>'
+             f'<g transform="translate({sx + 5 * step},{sy}) scale({small:.4f})">{piece_art(3)}</g>'
+             f'<path d="M{sx + 26} {sy + 12} L{sx + 4 * step - 8} {sy + 12}" stroke="{P["brassHi"]}" stroke-width="2.5"/>'
+             f'<path d="M{sx + 4 * step - 10} {sy + 7} L{sx + 4 * step - 2} {sy + 12} L{sx + 4 * step - 10} {sy + 17} Z" fill="{P["brassHi"]}"/>')
+    tx = sx + 3 * step - 2
+    body += (hint_text(tx, 46, "A gear slides on until a", 14)
+             + hint_text(tx, 62, "gear, a gap or the edge", 14)
+             + hint_text(tx, 78, "stops it", 14))
+    return svg("hint62", w, h, body)
+
+
+def build_hints():
+    for name, art in (("Hint61", turning_hint()), ("Hint62", sliding_hint())):
+        SYM[name] = {"layers": [{"svg": art}]}
+    return ["Hint61", "Hint62"]
