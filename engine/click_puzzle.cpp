@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/game_container.hpp"
+#include "engine/scene_clip_actions.hpp"
 
 namespace latchkey::engine {
 namespace {
@@ -27,6 +28,11 @@ void restButtons(Clip& clip, int buttons) {
 
 }  // namespace
 
+void showClickPuzzleMeter(GameContainer& game, const std::string& variable) {
+  if (Clip* meter = game.find("loadMc1"))
+    meter->gotoAndStop(game.var(variable) >= 1 ? meter->totalFrames() : 1);
+}
+
 void startClickPuzzle(GameContainer& game, const ClickPuzzle& puzzle) {
   Clip* clip = game.find(puzzle.rule.clip);
   if (!clip) return;
@@ -43,6 +49,11 @@ void startClickPuzzle(GameContainer& game, const ClickPuzzle& puzzle) {
     else
       b->off(EventType::Press, puzzle.listenKey);
   }
+}
+
+void startClickPuzzleClip(GameContainer& game, const ClickPuzzle& puzzle) {
+  if (!finishedOnStart(game, puzzle.rule.clip, puzzle.rule.variable))
+    startClickPuzzle(game, puzzle);
 }
 
 void pressClickPuzzle(GameContainer& game, const ClickPuzzle& puzzle, Event& e) {

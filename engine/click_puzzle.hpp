@@ -75,8 +75,14 @@ struct ClickPuzzleMembers {
   }
 };
 
+// On entering a puzzle's close-up its meter `loadMc1` shows full once `variable` is 1 or
+// more, and empty before.
+void showClickPuzzleMeter(GameContainer& game, const std::string& variable);
 // Starts a try: position 1, meter 0, and the buttons take presses only with the clue seen.
 void startClickPuzzle(GameContainer& game, const ClickPuzzle& puzzle);
+// The start action of the puzzle's clip: a solved puzzle shows its last frame (its end
+// action follows), an unsolved one starts a fresh try.
+void startClickPuzzleClip(GameContainer& game, const ClickPuzzle& puzzle);
 // A press on one of the buttons: a right one moves the meter on and runs the completion
 // test, a wrong one sends the try back to its start (it is not the first press of a new try).
 void pressClickPuzzle(GameContainer& game, const ClickPuzzle& puzzle, Event& e);

@@ -52,7 +52,7 @@ struct GameConfig {
   MiniPuzzleSettings zoom61;
   MiniPuzzleSettings zoom62;
 
-  // The small ways the games differ in behaviour.
+  // The small ways the games differ in behaviour; a game sets only those it does otherwise.
   bool sweepOnDownButton = true;         // "downbtn" also runs the sweep
   bool logoOpensOwnPlayPage = true;      // the intro's maker logo: own play page, else portal
   bool hudLogoOpensSiblingApp = true;    // the HUD's maker logo: sibling app, else portal
@@ -64,5 +64,11 @@ struct GameConfig {
 // "prefix1".."prefixN": the progress variable families are written as ranges.
 std::vector<std::string> numberedNames(const std::string& prefix, int first, int last,
                                        const std::string& suffix = {});
+
+// The two fixed sets of progress variables a container can declare: the full set of 168
+// names, and the reduced set of 158 that leaves out "puzzle211", "puzzlein11" and eight of
+// the further hit flags. A game declares its whole set whether or not it writes every name.
+std::vector<std::string> fullProgressVariables();
+std::vector<std::string> reducedProgressVariables();
 
 }  // namespace latchkey::engine

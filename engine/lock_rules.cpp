@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene_clip_actions.hpp"
+
 namespace latchkey::engine {
 namespace {
 
@@ -29,6 +31,22 @@ void armClickMove(GameContainer& game, const std::vector<ClickMoveRule>& rules,
   Clip* target = game.find(clip);
   if (!rule || !target) return;
   game.Click_Movefun(target, rule->variable, rule->label, rule->sound, game.var(rule->variable));
+}
+
+void restLockButton(GameContainer& game) {
+  if (Clip* button = game.find("lock1")) button->gotoAndStop(1);
+}
+
+void startDialLockClip(GameContainer& game, const std::vector<DialLockRule>& rules,
+                       const std::string& clip) {
+  const DialLockRule* rule = ruleFor(rules, clip);
+  if (rule && !finishedOnStart(game, clip, rule->variable)) armDialLock(game, rules, clip);
+}
+
+void startClickMoveClip(GameContainer& game, const std::vector<ClickMoveRule>& rules,
+                        const std::string& clip) {
+  const ClickMoveRule* rule = ruleFor(rules, clip);
+  if (rule && !finishedOnStart(game, clip, rule->variable)) armClickMove(game, rules, clip);
 }
 
 }  // namespace latchkey::engine

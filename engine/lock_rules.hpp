@@ -35,4 +35,15 @@ void armDialLock(GameContainer& game, const std::vector<DialLockRule>& rules,
 void armClickMove(GameContainer& game, const std::vector<ClickMoveRule>& rules,
                   const std::string& clip);
 
+// On entering a lock's close-up its button `lock1` rests on frame 1, open lock or not.
+void restLockButton(GameContainer& game);
+
+// The start action of a lock's or click-move's clip: once its row's variable is 1 or more
+// the clip shows its last frame (its end action follows), before that it is armed. A clip
+// without a row changes nothing.
+void startDialLockClip(GameContainer& game, const std::vector<DialLockRule>& rules,
+                       const std::string& clip);
+void startClickMoveClip(GameContainer& game, const std::vector<ClickMoveRule>& rules,
+                        const std::string& clip);
+
 }  // namespace latchkey::engine

@@ -1,5 +1,7 @@
 #include "engine/scene_clip_actions.hpp"
 
+#include <algorithm>
+
 namespace latchkey::engine {
 
 void bindClipFrames(GameContainer& game, const std::string& name, std::function<void()> start,
@@ -32,6 +34,19 @@ void showPlacedParts(GameContainer& game, const std::string& target) {
     if (rule.shape == DropRule::Shape::Part && rule.target == target)
       if (Clip* part = clip->child(rule.parts.front()))
         part->setVisible(game.var(rule.hitFlags.front()) >= 1);
+}
+
+void startDropTarget(GameContainer& game, const std::string& target) {
+  const std::vector<DropRule>& rules = game.config().dropRules;
+  auto rule = std::find_if(rules.begin(), rules.end(), [&](const DropRule& r) {
+    return r.target == target && r.shape != DropRule::Shape::Set;
+  });
+  if (rule == rules.end()) return;
+  if (rule->shape == DropRule::Shape::Single) {
+    finishedOnStart(game, target, rule->hitFlags.front());
+    return;
+  }
+  if (!finishedOnStart(game, target, rule->completionVariable)) showPlacedParts(game, target);
 }
 
 }  // namespace latchkey::engine

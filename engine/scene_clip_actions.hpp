@@ -61,4 +61,10 @@ void finishClip(GameContainer& game, const std::string& name);
 // others, as the game's part-drop rules for `target` name them.
 void showPlacedParts(GameContainer& game, const std::string& target);
 
+// The start action of a drop target, as the game's drop rules for `target` describe it:
+// once opened (its single drop's hit flag, or its part group's completion variable, is 1 or
+// more) it shows its last frame; a closed target of part drops shows the parts placed so
+// far. Set-drop targets and clips without a rule are left to their own start actions.
+void startDropTarget(GameContainer& game, const std::string& target);
+
 }  // namespace latchkey::engine

@@ -5,17 +5,23 @@
 
 namespace latchkey::engine {
 
-std::vector<SceneEntry> closeUpsOf(const std::string& room, const std::vector<int>& numbers) {
-  std::vector<SceneEntry> scenes;
-  for (int n : numbers)
-    scenes.push_back({"zoom" + std::to_string(n), SceneEntry::Kind::CloseUp, room});
-  return scenes;
+namespace {
+
+void appendNumbered(std::vector<SceneEntry>& scenes, const std::string& prefix, int last,
+                    SceneEntry::Kind kind) {
+  for (int n = 1; n <= last; ++n) scenes.push_back({prefix + std::to_string(n), kind, ""});
 }
 
-std::vector<SceneEntry> scenesOf(const std::string& prefix, int first, int last,
-                                 SceneEntry::Kind kind) {
+}  // namespace
+
+std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
+                                   int inspectViews) {
   std::vector<SceneEntry> scenes;
-  for (int n = first; n <= last; ++n) scenes.push_back({prefix + std::to_string(n), kind, ""});
+  appendNumbered(scenes, "main", rooms, SceneEntry::Kind::Room);
+  for (const CloseUpGroup& group : closeUps)
+    for (int n : group.numbers)
+      scenes.push_back({"zoom" + std::to_string(n), SceneEntry::Kind::CloseUp, group.room});
+  appendNumbered(scenes, "iner", inspectViews, SceneEntry::Kind::InspectView);
   return scenes;
 }
 

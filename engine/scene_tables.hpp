@@ -22,11 +22,15 @@ struct SceneEntry {
   std::string room;  // close-ups only
 };
 
-// "zoom" N for each N, all returning to `room`.
-std::vector<SceneEntry> closeUpsOf(const std::string& room, const std::vector<int>& numbers);
-// `prefix` N for N in first..last, all of one kind without a room ("main", "iner").
-std::vector<SceneEntry> scenesOf(const std::string& prefix, int first, int last,
-                                 SceneEntry::Kind kind);
+// Close-ups "zoom" N for each N, all returning to `room`.
+struct CloseUpGroup {
+  std::string room;
+  std::vector<int> numbers;
+};
+// Every scene of a game: rooms "main1".."main`rooms`", the close-ups group by group, then
+// inspect views "iner1".."iner`inspectViews`".
+std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
+                                   int inspectViews);
 
 // One handler per scene: it runs the record-scene steps its kind requires, then its content
 // (`contents` by label; a scene without content only records itself).

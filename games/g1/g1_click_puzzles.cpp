@@ -2,7 +2,6 @@
 // `loadMc1` of the close-up showing how far the current try has got. Their buttons only
 // take presses once the clue in an inspect view has been looked at.
 #include "engine/click_puzzle.hpp"
-#include "engine/scene_clip_actions.hpp"
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 
@@ -38,18 +37,15 @@ const Members kZm34{g1ClickPuzzles()[2], &G1Game::zm34_mccount,      &G1Game::zm
 }  // namespace
 
 void G1Game::startzm4_mc() {
-  if (!engine::finishedOnStart(*this, "zm4_mc", "puzzle4"))
-    engine::startClickPuzzle(*this, kZm4.in(*this, kStyle));
+  engine::startClickPuzzleClip(*this, kZm4.in(*this, kStyle));
 }
 
 void G1Game::startzm20_mc() {
-  if (!engine::finishedOnStart(*this, "zm20_mc", "puzzle19"))
-    engine::startClickPuzzle(*this, kZm20.in(*this, kStyle));
+  engine::startClickPuzzleClip(*this, kZm20.in(*this, kStyle));
 }
 
 void G1Game::startzm34_mc() {
-  if (!engine::finishedOnStart(*this, "zm34_mc", "puzzle33"))
-    engine::startClickPuzzle(*this, kZm34.in(*this, kStyle));
+  engine::startClickPuzzleClip(*this, kZm34.in(*this, kStyle));
 }
 
 void G1Game::zm4_mclistenfun1(Event& e) {

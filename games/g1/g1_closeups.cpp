@@ -1,13 +1,9 @@
 // What each close-up does on entry, after recording itself and its room.
+#include "engine/click_puzzle.hpp"
+#include "engine/lock_rules.hpp"
 #include "games/g1/g1_game.hpp"
 
 namespace latchkey::g1 {
-
-void G1Game::meterShowsSolved(const std::string& variable) {
-  Clip* meter = find("loadMc1");
-  if (!meter) return;
-  meter->gotoAndStop(var(variable) >= 1 ? meter->totalFrames() : 1);
-}
 
 void G1Game::zoom1Handler() {
   pickup(1);
@@ -22,7 +18,7 @@ void G1Game::zoom3Handler() {
 }
 
 void G1Game::zoom4Handler() {
-  meterShowsSolved("puzzle4");
+  engine::showClickPuzzleMeter(*this, "puzzle4");
   bindSceneClip("zm4_mc");
 }
 
@@ -47,7 +43,7 @@ void G1Game::zoom9Handler() {
 }
 
 void G1Game::zoom10Handler() {
-  if (Clip* button = find("lock1")) button->gotoAndStop(1);
+  engine::restLockButton(*this);
   bindSceneClip("zm10_mc");
 }
 
@@ -73,7 +69,7 @@ void G1Game::zoom15Handler() {
 }
 
 void G1Game::zoom16Handler() {
-  if (Clip* button = find("lock1")) button->gotoAndStop(1);
+  engine::restLockButton(*this);
   bindSceneClip("zm16_mc");
 }
 
@@ -82,7 +78,7 @@ void G1Game::zoom17Handler() {
 }
 
 void G1Game::zoom18Handler() {
-  if (Clip* button = find("lock1")) button->gotoAndStop(1);
+  engine::restLockButton(*this);
   bindSceneClip("zm18_mc");
 }
 
@@ -91,7 +87,7 @@ void G1Game::zoom19Handler() {
 }
 
 void G1Game::zoom20Handler() {
-  meterShowsSolved("puzzle19");
+  engine::showClickPuzzleMeter(*this, "puzzle19");
   bindSceneClip("zm20_mc");
 }
 
@@ -144,7 +140,7 @@ void G1Game::zoom33Handler() {
 }
 
 void G1Game::zoom34Handler() {
-  meterShowsSolved("puzzle33");
+  engine::showClickPuzzleMeter(*this, "puzzle33");
   bindSceneClip("zm34_mc");
 }
 

@@ -3,10 +3,6 @@
 namespace latchkey::g1 {
 namespace {
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& names) {
-  to.insert(to.end(), names.begin(), names.end());
-}
-
 std::map<std::string, std::string> inspectItems() {
   return {
       {"i3", "iner1"},  {"i5", "iner2"},  {"i6", "iner2"},  {"i7", "iner2"},  {"i8", "iner2"},
@@ -30,17 +26,7 @@ std::vector<engine::SweepRule> sweepRules() {
 }  // namespace
 
 std::vector<std::string> g1ProgressVariables() {
-  using engine::numberedNames;
-  std::vector<std::string> names = numberedNames("puzzle", 1, 71);
-  append(names, {"puzzle131", "puzzle201", "puzzle211"});
-  append(names, numberedNames("puzzlein", 1, 11));
-  append(names, numberedNames("i", 1, 48, "_hit"));
-  append(names, {"i1_hit1",  "i3_hit1",  "i4_hit1",  "i5_hit1",  "i5_hit2",  "i7_hit1",  "i9_hit1",
-                 "i10_hit1", "i12_hit1", "i13_hit1", "i15_hit2", "i15_hit3", "i15_hit4", "i16_hit1",
-                 "i18_hit1", "i19_hit1", "i19_hit2", "i20_hit1", "i21_hit1", "i22_hit1", "i23_hit1",
-                 "i25_hit1", "i26_hit1", "i29_hit1", "i30_hit1"});
-  append(names, numberedNames("door", 1, 10));
-  return names;
+  return engine::fullProgressVariables();
 }
 
 std::vector<std::string> g1ItemNames() {
@@ -98,12 +84,6 @@ engine::GameConfig g1Config() {
   config.sweepRules = sweepRules();
   config.zoom61 = {"main2", "zoom25", true, "links.skip61"};
   config.zoom62 = {"main4", "zoom39", false, "links.skip62"};
-  config.sweepOnDownButton = true;
-  config.logoOpensOwnPlayPage = true;
-  config.hudLogoOpensSiblingApp = true;
-  config.helpOpensWalkthrough = false;  // the help button opens the outside help blog
-  config.promotionLinksClosePanel = true;
-  config.endOfPlayWaits = true;
   return config;
 }
 

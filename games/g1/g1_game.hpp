@@ -164,13 +164,10 @@ class G1Game final : public engine::GameContainer {
  private:
   void enterRoom(const engine::Room& room);
   void pickup(int item);
-  void meterShowsSolved(const std::string& variable);
 
   void bindSceneClip(const std::string& name);
   void bindRoomCopy(const std::string& name);
   void removeItems(const std::vector<int>& frames);
-  void armDialLock(const std::string& clip);
-  void armClickMove(const std::string& clip);
 };
 
 }  // namespace latchkey::g1

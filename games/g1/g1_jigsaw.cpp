@@ -1,4 +1,5 @@
 // "zoom62": nineteen pieces, each dragged onto its own slot; a piece that misses goes home.
+#include "engine/puzzle_board.hpp"
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 #include "platform/stage/stage.hpp"
@@ -10,9 +11,8 @@ namespace {
 constexpr double kEmptySlotAlpha = 0.1;
 constexpr double kSolvedDelayMs = 100;
 
-Clip* part(engine::GameContainer& game, char kind, int k) {
-  Clip* board = game.find("puzz62");
-  return board ? board->child(kind + std::to_string(k)) : nullptr;
+Clip* part(engine::GameContainer& game, const char* kind, int k) {
+  return engine::boardPart(game, "puzz62", kind, k);
 }
 
 }  // namespace
@@ -27,18 +27,18 @@ void G1Game::strt62() {
 
 void G1Game::resetBoard62() {
   for (int k = 1; k <= kJigsawPieces && k < int(z62posx.size()); ++k)
-    if (Clip* piece = part(*this, 'i', k)) piece->setPosition(z62posx[k], z62posy[k]);
+    if (Clip* piece = part(*this, "i", k)) piece->setPosition(z62posx[k], z62posy[k]);
 }
 
 void G1Game::z62listen(std::string_view mode) {
   bool add = mode == "add";
   for (int k = 1; k <= kJigsawPieces; ++k) {
-    Clip* piece = part(*this, 'i', k);
+    Clip* piece = part(*this, "i", k);
     if (!add) {
       if (piece) piece->off(EventType::Press, this, &G1Game::z62downfun);
       continue;
     }
-    if (Clip* slot = part(*this, 'h', k)) slot->setAlpha(kEmptySlotAlpha);
+    if (Clip* slot = part(*this, "h", k)) slot->setAlpha(kEmptySlotAlpha);
     // A missing piece still takes its index, so that index k stays piece k's home.
     z62posx.push_back(piece ? piece->x() : 0);
     z62posy.push_back(piece ? piece->y() : 0);
@@ -59,7 +59,7 @@ void G1Game::z62upfun(Event&) {
   services().stage.root().off(EventType::Release, this, &G1Game::z62upfun);
   services().stage.stopDrag();
   if (!z62mc) return;
-  Clip* slot = part(*this, 'h', z62num);
+  Clip* slot = part(*this, "h", z62num);
   if (slot && z62mc->overlaps(*slot)) {
     z62mc->setVisible(false);
     slot->setAlpha(1);
@@ -71,7 +71,7 @@ void G1Game::z62upfun(Event&) {
 
 void G1Game::z62checkans() {
   for (int k = 1; k <= kJigsawPieces; ++k) {
-    Clip* slot = part(*this, 'h', k);
+    Clip* slot = part(*this, "h", k);
     if (!slot || slot->alpha() < 1) return;
   }
   z62listen("remove");

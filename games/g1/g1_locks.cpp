@@ -1,6 +1,5 @@
 // The three dial locks and the four click-moves. All open with the label "a1" and the sound
 // "slide"; a lock opens only once the clue behind its combination has been seen.
-#include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 
 namespace latchkey::g1 {
@@ -26,14 +25,6 @@ const std::vector<ClickMoveRule>& g1ClickMoves() {
       {"in6_mc", "puzzle52"},
   };
   return moves;
-}
-
-void G1Game::armDialLock(const std::string& clip) {
-  engine::armDialLock(*this, g1DialLocks(), clip);
-}
-
-void G1Game::armClickMove(const std::string& clip) {
-  engine::armClickMove(*this, g1ClickMoves(), clip);
 }
 
 }  // namespace latchkey::g1

@@ -1,8 +1,10 @@
 // The start (first frame) and end (last frame) actions of G1's twenty-two scene clips.
 // A close-up and the room that shows a copy of its clip bind the same actions; only the
 // waiting frame 3 of the two finales differs between them.
+#include "engine/lock_rules.hpp"
 #include "engine/scene_clip_actions.hpp"
 #include "games/g1/g1_game.hpp"
+#include "games/g1/g1_tables.hpp"
 
 namespace latchkey::g1 {
 namespace {
@@ -53,7 +55,7 @@ void G1Game::removeItems(const std::vector<int>& frames) {
 // ---- single targets: opened by a drop ----------------------------------------------------
 
 void G1Game::startzm2_mc() {
-  engine::finishedOnStart(*this, "zm2_mc", "i1_hit");
+  engine::startDropTarget(*this, "zm2_mc");
 }
 
 void G1Game::stopzm2_mc() {
@@ -62,7 +64,7 @@ void G1Game::stopzm2_mc() {
 }
 
 void G1Game::startzm3_mc() {
-  engine::finishedOnStart(*this, "zm3_mc", "i2_hit");
+  engine::startDropTarget(*this, "zm3_mc");
 }
 
 void G1Game::stopzm3_mc() {
@@ -71,7 +73,7 @@ void G1Game::stopzm3_mc() {
 }
 
 void G1Game::startzm14_mc() {
-  engine::finishedOnStart(*this, "zm14_mc", "i38_hit");
+  engine::startDropTarget(*this, "zm14_mc");
 }
 
 void G1Game::stopzm14_mc() {
@@ -80,7 +82,7 @@ void G1Game::stopzm14_mc() {
 }
 
 void G1Game::startzm27_mc() {
-  engine::finishedOnStart(*this, "zm27_mc", "i25_hit");
+  engine::startDropTarget(*this, "zm27_mc");
 }
 
 void G1Game::stopzm27_mc() {
@@ -89,7 +91,7 @@ void G1Game::stopzm27_mc() {
 }
 
 void G1Game::startzm29_mc() {
-  engine::finishedOnStart(*this, "zm29_mc", "i27_hit");
+  engine::startDropTarget(*this, "zm29_mc");
 }
 
 void G1Game::stopzm29_mc() {
@@ -98,7 +100,7 @@ void G1Game::stopzm29_mc() {
 }
 
 void G1Game::startin3_mc() {
-  engine::finishedOnStart(*this, "in3_mc", "i13_hit");
+  engine::startDropTarget(*this, "in3_mc");
 }
 
 void G1Game::stopin3_mc() {
@@ -107,7 +109,7 @@ void G1Game::stopin3_mc() {
 }
 
 void G1Game::startin4_mc() {
-  engine::finishedOnStart(*this, "in4_mc", "i17_hit");
+  engine::startDropTarget(*this, "in4_mc");
 }
 
 void G1Game::stopin4_mc() {
@@ -138,7 +140,7 @@ void G1Game::stopzm34_mc() {
 // ---- click-moves -------------------------------------------------------------------------
 
 void G1Game::startzm9_mc() {
-  if (!engine::finishedOnStart(*this, "zm9_mc", "puzzle9")) armClickMove("zm9_mc");
+  engine::startClickMoveClip(*this, g1ClickMoves(), "zm9_mc");
 }
 
 void G1Game::stopzm9_mc() {
@@ -147,7 +149,7 @@ void G1Game::stopzm9_mc() {
 }
 
 void G1Game::startzm11_mc() {
-  if (!engine::finishedOnStart(*this, "zm11_mc", "puzzle11")) armClickMove("zm11_mc");
+  engine::startClickMoveClip(*this, g1ClickMoves(), "zm11_mc");
 }
 
 void G1Game::stopzm11_mc() {
@@ -156,7 +158,7 @@ void G1Game::stopzm11_mc() {
 }
 
 void G1Game::startin5_mc() {
-  if (!engine::finishedOnStart(*this, "in5_mc", "puzzle51")) armClickMove("in5_mc");
+  engine::startClickMoveClip(*this, g1ClickMoves(), "in5_mc");
 }
 
 void G1Game::stopin5_mc() {
@@ -164,7 +166,7 @@ void G1Game::stopin5_mc() {
 }
 
 void G1Game::startin6_mc() {
-  if (!engine::finishedOnStart(*this, "in6_mc", "puzzle52")) armClickMove("in6_mc");
+  engine::startClickMoveClip(*this, g1ClickMoves(), "in6_mc");
 }
 
 void G1Game::stopin6_mc() {
@@ -174,7 +176,7 @@ void G1Game::stopin6_mc() {
 // ---- dial locks: the spent clues leave the bar before input comes back --------------------
 
 void G1Game::startzm10_mc() {
-  if (!engine::finishedOnStart(*this, "zm10_mc", "puzzle10")) armDialLock("zm10_mc");
+  engine::startDialLockClip(*this, g1DialLocks(), "zm10_mc");
 }
 
 void G1Game::stopzm10_mc() {
@@ -185,7 +187,7 @@ void G1Game::stopzm10_mc() {
 }
 
 void G1Game::startzm16_mc() {
-  if (!engine::finishedOnStart(*this, "zm16_mc", "puzzle15")) armDialLock("zm16_mc");
+  engine::startDialLockClip(*this, g1DialLocks(), "zm16_mc");
 }
 
 void G1Game::stopzm16_mc() {
@@ -194,7 +196,7 @@ void G1Game::stopzm16_mc() {
 }
 
 void G1Game::startzm18_mc() {
-  if (!engine::finishedOnStart(*this, "zm18_mc", "puzzle17")) armDialLock("zm18_mc");
+  engine::startDialLockClip(*this, g1DialLocks(), "zm18_mc");
 }
 
 void G1Game::stopzm18_mc() {
@@ -207,8 +209,7 @@ void G1Game::stopzm18_mc() {
 // ---- part-drop targets -------------------------------------------------------------------
 
 void G1Game::startzm12_mc() {
-  if (!engine::finishedOnStart(*this, "zm12_mc", "puzzle12"))
-    engine::showPlacedParts(*this, "zm12_mc");
+  engine::startDropTarget(*this, "zm12_mc");
 }
 
 void G1Game::stopzm12_mc() {
@@ -217,8 +218,7 @@ void G1Game::stopzm12_mc() {
 }
 
 void G1Game::startzm21_mc() {
-  if (!engine::finishedOnStart(*this, "zm21_mc", "puzzle20"))
-    engine::showPlacedParts(*this, "zm21_mc");
+  engine::startDropTarget(*this, "zm21_mc");
 }
 
 void G1Game::stopzm21_mc() {
@@ -227,8 +227,7 @@ void G1Game::stopzm21_mc() {
 }
 
 void G1Game::startzm36_mc() {
-  if (!engine::finishedOnStart(*this, "zm36_mc", "puzzle35"))
-    engine::showPlacedParts(*this, "zm36_mc");
+  engine::startDropTarget(*this, "zm36_mc");
 }
 
 void G1Game::stopzm36_mc() {

@@ -7,22 +7,6 @@
 namespace latchkey::g1 {
 namespace {
 
-using engine::closeUpsOf;
-using Kind = SceneEntry::Kind;
-
-std::vector<SceneEntry> buildScenes() {
-  std::vector<SceneEntry> scenes = engine::scenesOf("main", 1, 5, Kind::Room);
-  auto add = [&](std::vector<SceneEntry> more) {
-    scenes.insert(scenes.end(), more.begin(), more.end());
-  };
-  add(closeUpsOf("main1", {1, 5, 9, 16, 18, 19, 20, 21, 32, 35, 37, 30, 40, 41, 45}));
-  add(closeUpsOf("main2", {3, 6, 10, 13, 14, 17, 22, 25, 27, 46}));
-  add(closeUpsOf("main3", {4, 7, 11, 23, 28, 34, 36, 42, 44}));
-  add(closeUpsOf("main4", {2, 8, 12, 15, 24, 26, 29, 31, 33, 38, 39, 43, 47, 48}));
-  add(engine::scenesOf("iner", 1, 7, Kind::InspectView));
-  return scenes;
-}
-
 using Handler = void (G1Game::*)();
 
 const std::map<std::string, Handler> kHandlers{
@@ -53,10 +37,18 @@ const std::map<std::string, Handler> kHandlers{
     {"iner7", &G1Game::iner7Handler},
 };
 
+// The close-ups, by the room each returns to.
+const std::vector<engine::CloseUpGroup> kCloseUps{
+    {"main1", {1, 5, 9, 16, 18, 19, 20, 21, 32, 35, 37, 30, 40, 41, 45}},
+    {"main2", {3, 6, 10, 13, 14, 17, 22, 25, 27, 46}},
+    {"main3", {4, 7, 11, 23, 28, 34, 36, 42, 44}},
+    {"main4", {2, 8, 12, 15, 24, 26, 29, 31, 33, 38, 39, 43, 47, 48}},
+};
+
 }  // namespace
 
 const std::vector<SceneEntry>& g1Scenes() {
-  static const std::vector<SceneEntry> scenes = buildScenes();
+  static const std::vector<SceneEntry> scenes = engine::gameScenes(5, kCloseUps, 7);
   return scenes;
 }
 

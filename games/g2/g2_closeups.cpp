@@ -1,6 +1,8 @@
 // What each close-up does on entry, after recording itself and its back target.
 #include <algorithm>
 
+#include "engine/click_puzzle.hpp"
+#include "engine/lock_rules.hpp"
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 
@@ -22,13 +24,12 @@ void G2Game::seeClue(const std::string& closeUp) {
 }
 
 void G2Game::enterDialLock(const std::string& clip) {
-  if (Clip* button = find("lock1")) button->gotoAndStop(1);
+  engine::restLockButton(*this);
   bindSceneClip(clip);
 }
 
 void G2Game::enterClickPuzzle(const std::string& clip, const std::string& solved) {
-  if (Clip* meter = find("loadMc1"))
-    meter->gotoAndStop(var(solved) >= 1 ? meter->totalFrames() : 1);
+  engine::showClickPuzzleMeter(*this, solved);
   bindSceneClip(clip);
 }
 

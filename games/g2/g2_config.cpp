@@ -3,10 +3,6 @@
 namespace latchkey::g2 {
 namespace {
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& names) {
-  to.insert(to.end(), names.begin(), names.end());
-}
-
 // Pressing one of these in the bar opens its inspect view instead of starting a drag.
 std::map<std::string, std::string> inspectItems() {
   return {
@@ -28,17 +24,7 @@ std::vector<engine::SweepRule> g2SweepRules() {
 
 // G2 keeps the same set of stored variables as G1, most of which it never writes.
 std::vector<std::string> g2ProgressVariables() {
-  using engine::numberedNames;
-  std::vector<std::string> names = numberedNames("puzzle", 1, 71);
-  append(names, {"puzzle131", "puzzle201", "puzzle211"});
-  append(names, numberedNames("puzzlein", 1, 11));
-  append(names, numberedNames("i", 1, 48, "_hit"));
-  append(names, {"i1_hit1",  "i3_hit1",  "i4_hit1",  "i5_hit1",  "i5_hit2",  "i7_hit1",  "i9_hit1",
-                 "i10_hit1", "i12_hit1", "i13_hit1", "i15_hit2", "i15_hit3", "i15_hit4", "i16_hit1",
-                 "i18_hit1", "i19_hit1", "i19_hit2", "i20_hit1", "i21_hit1", "i22_hit1", "i23_hit1",
-                 "i25_hit1", "i26_hit1", "i29_hit1", "i30_hit1"});
-  append(names, numberedNames("door", 1, 10));
-  return names;
+  return engine::fullProgressVariables();
 }
 
 std::vector<std::string> g2ItemNames() {
@@ -83,12 +69,6 @@ engine::GameConfig g2Config() {
   config.sweepRules = g2SweepRules();
   config.zoom61 = {"main2", "zoom16", true, "links.skip61"};
   config.zoom62 = {"main3", "zoom33", false, "links.skip62"};
-  config.sweepOnDownButton = true;
-  config.logoOpensOwnPlayPage = true;
-  config.hudLogoOpensSiblingApp = true;
-  config.helpOpensWalkthrough = false;  // the help button opens the outside help blog
-  config.promotionLinksClosePanel = true;
-  config.endOfPlayWaits = true;
   return config;
 }
 

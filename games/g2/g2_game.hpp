@@ -155,8 +155,6 @@ class G2Game final : public engine::GameContainer {
   void bindSceneClip(const std::string& name);
   void bindRoomCopy(const std::string& name);
   void openedWith(const std::string& clip, const std::vector<int>& spent, int item);
-  void armDialLock(const std::string& clip);
-  void armClickMove(const std::string& clip);
 };
 
 }  // namespace latchkey::g2

@@ -1,6 +1,5 @@
 // The six dial locks and the scroll's click-move. All open from the label "a1" with the
 // sound "slide"; a lock opens only once the clue behind its combination has been seen.
-#include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 
 namespace latchkey::g2 {
@@ -29,14 +28,6 @@ const std::vector<engine::ClickMoveRule>& g2ClickMoves() {
       {"in1_mc", "puzzle41"},
   };
   return moves;
-}
-
-void G2Game::armDialLock(const std::string& clip) {
-  engine::armDialLock(*this, g2DialLocks(), clip);
-}
-
-void G2Game::armClickMove(const std::string& clip) {
-  engine::armClickMove(*this, g2ClickMoves(), clip);
 }
 
 }  // namespace latchkey::g2

@@ -1,8 +1,10 @@
 // The start (first frame) and end (last frame) actions of G2's fifteen scene clips. A
 // close-up and the room that shows a copy of its clip bind the same actions; only the
 // waiting frame 3 of the two receptacles before a mini-puzzle differs between them.
+#include "engine/lock_rules.hpp"
 #include "engine/scene_clip_actions.hpp"
 #include "games/g2/g2_game.hpp"
+#include "games/g2/g2_tables.hpp"
 
 namespace latchkey::g2 {
 namespace {
@@ -52,7 +54,7 @@ void G2Game::openedWith(const std::string& clip, const std::vector<int>& spent, 
 // ---- dial locks --------------------------------------------------------------------------
 
 void G2Game::startzm6_mc() {
-  if (!engine::finishedOnStart(*this, "zm6_mc", "puzzle4")) armDialLock("zm6_mc");
+  engine::startDialLockClip(*this, g2DialLocks(), "zm6_mc");
 }
 
 void G2Game::stopzm6_mc() {
@@ -60,7 +62,7 @@ void G2Game::stopzm6_mc() {
 }
 
 void G2Game::startzm9_mc() {
-  if (!engine::finishedOnStart(*this, "zm9_mc", "puzzle7")) armDialLock("zm9_mc");
+  engine::startDialLockClip(*this, g2DialLocks(), "zm9_mc");
 }
 
 void G2Game::stopzm9_mc() {
@@ -68,7 +70,7 @@ void G2Game::stopzm9_mc() {
 }
 
 void G2Game::startzm18_mc() {
-  if (!engine::finishedOnStart(*this, "zm18_mc", "puzzle15")) armDialLock("zm18_mc");
+  engine::startDialLockClip(*this, g2DialLocks(), "zm18_mc");
 }
 
 void G2Game::stopzm18_mc() {
@@ -76,7 +78,7 @@ void G2Game::stopzm18_mc() {
 }
 
 void G2Game::startzm24_mc() {
-  if (!engine::finishedOnStart(*this, "zm24_mc", "puzzle21")) armDialLock("zm24_mc");
+  engine::startDialLockClip(*this, g2DialLocks(), "zm24_mc");
 }
 
 void G2Game::stopzm24_mc() {
@@ -84,7 +86,7 @@ void G2Game::stopzm24_mc() {
 }
 
 void G2Game::startzm26_mc() {
-  if (!engine::finishedOnStart(*this, "zm26_mc", "puzzle22")) armDialLock("zm26_mc");
+  engine::startDialLockClip(*this, g2DialLocks(), "zm26_mc");
 }
 
 void G2Game::stopzm26_mc() {
@@ -92,7 +94,7 @@ void G2Game::stopzm26_mc() {
 }
 
 void G2Game::startzm32_mc() {
-  if (!engine::finishedOnStart(*this, "zm32_mc", "puzzle26")) armDialLock("zm32_mc");
+  engine::startDialLockClip(*this, g2DialLocks(), "zm32_mc");
 }
 
 void G2Game::stopzm32_mc() {
@@ -116,8 +118,7 @@ void G2Game::stopzm29_mc() {
 // ---- receptacles opened by their last part, and the key box ------------------------------
 
 void G2Game::startzm8_mc() {
-  if (!engine::finishedOnStart(*this, "zm8_mc", "puzzle6"))
-    engine::showPlacedParts(*this, "zm8_mc");
+  engine::startDropTarget(*this, "zm8_mc");
 }
 
 void G2Game::stopzm8_mc() {
@@ -125,8 +126,7 @@ void G2Game::stopzm8_mc() {
 }
 
 void G2Game::startzm27_mc() {
-  if (!engine::finishedOnStart(*this, "zm27_mc", "puzzle23"))
-    engine::showPlacedParts(*this, "zm27_mc");
+  engine::startDropTarget(*this, "zm27_mc");
 }
 
 void G2Game::stopzm27_mc() {
@@ -134,7 +134,7 @@ void G2Game::stopzm27_mc() {
 }
 
 void G2Game::startzm13_mc() {
-  engine::finishedOnStart(*this, "zm13_mc", "i10_hit");
+  engine::startDropTarget(*this, "zm13_mc");
 }
 
 void G2Game::stopzm13_mc() {
@@ -144,7 +144,7 @@ void G2Game::stopzm13_mc() {
 // ---- the scroll of "iner1" ---------------------------------------------------------------
 
 void G2Game::startin1_mc() {
-  if (!engine::finishedOnStart(*this, "in1_mc", "puzzle41")) armClickMove("in1_mc");
+  engine::startClickMoveClip(*this, g2ClickMoves(), "in1_mc");
 }
 
 void G2Game::stopin1_mc() {

@@ -8,27 +8,6 @@
 namespace latchkey::g2 {
 namespace {
 
-using engine::closeUpsOf;
-using Kind = SceneEntry::Kind;
-
-std::vector<SceneEntry> buildScenes() {
-  std::vector<SceneEntry> scenes = engine::scenesOf("main", 1, 5, Kind::Room);
-  auto add = [&](std::vector<SceneEntry> more) {
-    scenes.insert(scenes.end(), more.begin(), more.end());
-  };
-  // Close-ups with content, then the plain ones.
-  add(closeUpsOf("main1", {1, 3, 6, 8, 11, 18, 19, 28, 29}));
-  add(closeUpsOf("main2", {7, 9, 10, 16, 20, 26, 27}));
-  add(closeUpsOf("main3", {2, 4, 13, 17, 21, 24, 25, 30, 31, 33}));
-  add(closeUpsOf("main4", {5, 12, 14, 15, 22, 23, 32}));
-  add(closeUpsOf("main1", {37, 38, 40, 41, 45}));
-  add(closeUpsOf("main2", {46}));
-  add(closeUpsOf("main3", {35, 42, 44}));
-  add(closeUpsOf("main4", {34, 36, 39, 43, 47, 48}));
-  add(engine::scenesOf("iner", 1, 16, Kind::InspectView));
-  return scenes;
-}
-
 using Handler = void (G2Game::*)();
 
 const std::map<std::string, Handler> kHandlers{
@@ -54,10 +33,23 @@ const std::map<std::string, Handler> kHandlers{
     {"iner2", &G2Game::iner2Handler},   {"iner3", &G2Game::iner3Handler},
 };
 
+// The close-ups, by the room each returns to.
+const std::vector<engine::CloseUpGroup> kCloseUps{
+    // Close-ups with content, then the plain ones.
+    {"main1", {1, 3, 6, 8, 11, 18, 19, 28, 29}},
+    {"main2", {7, 9, 10, 16, 20, 26, 27}},
+    {"main3", {2, 4, 13, 17, 21, 24, 25, 30, 31, 33}},
+    {"main4", {5, 12, 14, 15, 22, 23, 32}},
+    {"main1", {37, 38, 40, 41, 45}},
+    {"main2", {46}},
+    {"main3", {35, 42, 44}},
+    {"main4", {34, 36, 39, 43, 47, 48}},
+};
+
 }  // namespace
 
 const std::vector<SceneEntry>& g2Scenes() {
-  static const std::vector<SceneEntry> scenes = buildScenes();
+  static const std::vector<SceneEntry> scenes = engine::gameScenes(5, kCloseUps, 16);
   return scenes;
 }
 

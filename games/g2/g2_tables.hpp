@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/click_puzzle.hpp"
 #include "engine/lock_rules.hpp"
 #include "engine/mini_puzzle_gate.hpp"
 #include "engine/scene_tables.hpp"
@@ -36,6 +37,8 @@ extern const std::vector<int> ansarrzzm26_mc;
 extern const std::vector<int> ansarrzzm32_mc;
 const std::vector<DialLockRule>& g2DialLocks();
 const std::vector<engine::ClickMoveRule>& g2ClickMoves();
+// The three click puzzles, "zm4_mc", "zm14_mc" and "zm29_mc" in that order.
+const std::vector<engine::ClickPuzzleRule>& g2ClickPuzzles();
 
 // The close-ups that count as seen on every entry, and the variable each sets.
 struct ClueView {

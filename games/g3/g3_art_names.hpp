@@ -13,13 +13,6 @@ using ArtName = engine::ArtName;
 
 const std::vector<ArtName>& g3ArtNames();
 
-// The buttons `q`1..N of each click puzzle's clip.
-struct ClickPuzzleButtons {
-  std::string clip;
-  int buttons;
-};
-const std::vector<ClickPuzzleButtons>& g3ClickPuzzleButtons();
-
 constexpr int kLineNodes = 9;
 constexpr int kLines = 18;
 constexpr int kOrderButtons = 9;

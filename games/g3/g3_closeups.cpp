@@ -1,17 +1,17 @@
 // What each close-up does on entry, after recording itself and its room.
+#include "engine/click_puzzle.hpp"
+#include "engine/lock_rules.hpp"
 #include "games/g3/g3_game.hpp"
 
 namespace latchkey::g3 {
 
 void G3Game::lockScene(const std::string& clip) {
-  // The lock button rests on frame 1 on entry, whether the lock is open or not.
-  if (Clip* button = find("lock1")) button->gotoAndStop(1);
+  engine::restLockButton(*this);
   bindSceneClip(clip);
 }
 
 void G3Game::clickPuzzleScene(const std::string& variable, const std::string& clip) {
-  if (Clip* meter = find("loadMc1"))
-    meter->gotoAndStop(var(variable) >= 1 ? meter->totalFrames() : 1);
+  engine::showClickPuzzleMeter(*this, variable);
   bindSceneClip(clip);
 }
 

@@ -3,10 +3,6 @@
 namespace latchkey::g3 {
 namespace {
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& names) {
-  to.insert(to.end(), names.begin(), names.end());
-}
-
 std::map<std::string, std::string> inspectItems() {
   return {
       {"i14", "iner1"}, {"i37", "iner2"}, {"i38", "iner3"}, {"i20", "iner4"}, {"i22", "iner5"},
@@ -25,16 +21,7 @@ std::vector<engine::SweepRule> sweepRules() {
 }  // namespace
 
 std::vector<std::string> g3ProgressVariables() {
-  using engine::numberedNames;
-  std::vector<std::string> names = numberedNames("puzzle", 1, 71);
-  append(names, {"puzzle131", "puzzle201"});
-  append(names, numberedNames("puzzlein", 1, 10));
-  append(names, numberedNames("i", 1, 48, "_hit"));
-  append(names, {"i1_hit1", "i3_hit1", "i4_hit1", "i5_hit1", "i5_hit2", "i7_hit1", "i9_hit1",
-                 "i10_hit1", "i12_hit1", "i13_hit1", "i15_hit2", "i15_hit3", "i15_hit4", "i19_hit1",
-                 "i19_hit2", "i22_hit1", "i29_hit1"});
-  append(names, numberedNames("door", 1, 10));
-  return names;
+  return engine::reducedProgressVariables();
 }
 
 std::vector<std::string> g3ItemNames() {

@@ -77,7 +77,7 @@ void G3Game::stopzm16() {
 }
 
 void G3Game::startzm40() {
-  openedByDrop("zm40", "i39_hit");
+  engine::startDropTarget(*this, "zm40");
 }
 
 void G3Game::stopzm40() {

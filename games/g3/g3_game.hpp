@@ -215,10 +215,6 @@ class G3Game final : public engine::GameContainer {
   void clueView(const std::string& variable);
 
   void removeItems(const std::vector<int>& frames);
-  // Shows the clip finished once `flag` is 1 or more; otherwise it rests on frame 1.
-  void openedByDrop(const std::string& clip, const std::string& flag);
-  void armDialLock(const std::string& clip);
-  void armClickMove(const std::string& clip);
   void setStart(const std::string& clip);
   void waitForMiniPuzzle(const std::string& clip);
   void lendKnife();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/puzzle_board.hpp"
 #include "games/g3/g3_game.hpp"
 #include "platform/time/scheduler.hpp"
 
@@ -54,17 +55,12 @@ constexpr double kSettleMs = 500;
 constexpr double kClearSelectionMs = 100;
 constexpr double kSolvedDelayMs = 500;
 
-Clip* part(G3Game& game, const std::string& name) {
-  Clip* board = game.find("puzz61");
-  return board ? board->child(name) : nullptr;
-}
-
 Clip* node(G3Game& game, int k) {
-  return part(game, "i" + std::to_string(k));
+  return engine::boardPart(game, "puzz61", "i", k);
 }
 
 Clip* line(G3Game& game, int k) {
-  return part(game, "l" + std::to_string(k));
+  return engine::boardPart(game, "puzz61", "l", k);
 }
 
 int nodeNumber(const Clip& node) {

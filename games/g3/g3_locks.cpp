@@ -1,8 +1,6 @@
 // The five dial locks and the six click-moves. All open with the label "a1" and the sound
 // "slide"; a lock opens only once the clue behind its combination has been seen. Each is
 // armed by its clip's start action while its variable is 0.
-#include "engine/scene_clip_actions.hpp"
-#include "games/g3/g3_game.hpp"
 #include "games/g3/g3_tables.hpp"
 
 namespace latchkey::g3 {
@@ -30,18 +28,6 @@ const std::vector<engine::ClickMoveRule>& g3ClickMoves() {
       {"in1", "puzzle45"}, {"in5", "puzzle49"}, {"in7", "puzzle51"},
   };
   return moves;
-}
-
-void G3Game::armDialLock(const std::string& clip) {
-  for (const engine::DialLockRule& lock : g3DialLocks())
-    if (lock.clip == clip && !engine::finishedOnStart(*this, clip, lock.variable))
-      engine::armDialLock(*this, g3DialLocks(), clip);
-}
-
-void G3Game::armClickMove(const std::string& clip) {
-  for (const engine::ClickMoveRule& move : g3ClickMoves())
-    if (move.clip == clip && !engine::finishedOnStart(*this, clip, move.variable))
-      engine::armClickMove(*this, g3ClickMoves(), clip);
 }
 
 }  // namespace latchkey::g3

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/puzzle_board.hpp"
 #include "games/g3/g3_game.hpp"
 #include "platform/time/scheduler.hpp"
 
@@ -16,13 +17,8 @@ constexpr int kButtons = 9;
 constexpr double kButtonsUpMs = 300;
 constexpr double kSolvedDelayMs = 500;
 
-Clip* part(G3Game& game, const std::string& name) {
-  Clip* board = game.find("puzz62");
-  return board ? board->child(name) : nullptr;
-}
-
 Clip* button(G3Game& game, int n) {
-  return part(game, "q" + std::to_string(n));
+  return engine::boardPart(game, "puzz62", "q", n);
 }
 
 }  // namespace
@@ -33,7 +29,7 @@ void G3Game::strt62() {
 
 void G3Game::startpuzz621() {
   if (Clip* board = find("puzz62")) board->stop();
-  if (Clip* light = part(*this, "l1")) light->gotoAndStop(1);
+  if (Clip* light = engine::boardPart(*this, "puzz62", "l1")) light->gotoAndStop(1);
   puzz62count = 1;
   for (int n = 1; n <= kButtons; ++n) {
     Clip* b = button(*this, n);
@@ -63,7 +59,7 @@ void G3Game::puzz62checkans() {
   if (puzz62count != int(puzz62frmarr.size())) return;
   for (int n = 1; n <= kButtons; ++n)
     if (Clip* b = button(*this, n)) b->off(EventType::Press, this, &G3Game::puzz62listenfun1);
-  if (Clip* light = part(*this, "l1")) light->gotoAndStop(2);
+  if (Clip* light = engine::boardPart(*this, "puzz62", "l1")) light->gotoAndStop(2);
   services().scheduler.after(services().scope, kSolvedDelayMs, [this] { puzzle1Solved62(); });
 }
 

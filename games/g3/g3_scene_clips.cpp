@@ -1,6 +1,7 @@
 // The start (first frame) and end (last frame) actions of G3's scene clips. A close-up and
 // the room that shows a copy of its clip bind the same actions, the two finales' waiting
 // frame 2 included: there only the close-up sends the player into the mini-puzzle.
+#include "engine/lock_rules.hpp"
 #include "engine/scene_clip_actions.hpp"
 #include "games/g3/g3_game.hpp"
 #include "games/g3/g3_tables.hpp"
@@ -77,14 +78,10 @@ void G3Game::removeItems(const std::vector<int>& frames) {
   for (int frame : frames) visiblefalse(frame);
 }
 
-void G3Game::openedByDrop(const std::string& clip, const std::string& flag) {
-  engine::finishedOnStart(*this, clip, flag);
-}
-
 // ---- click-moves -------------------------------------------------------------------------
 
 void G3Game::startzm2() {
-  armClickMove("zm2");
+  engine::startClickMoveClip(*this, g3ClickMoves(), "zm2");
 }
 
 void G3Game::stopzm2() {
@@ -93,7 +90,7 @@ void G3Game::stopzm2() {
 }
 
 void G3Game::startzm9() {
-  armClickMove("zm9");
+  engine::startClickMoveClip(*this, g3ClickMoves(), "zm9");
 }
 
 void G3Game::stopzm9() {
@@ -102,7 +99,7 @@ void G3Game::stopzm9() {
 }
 
 void G3Game::startzm33() {
-  armClickMove("zm33");
+  engine::startClickMoveClip(*this, g3ClickMoves(), "zm33");
 }
 
 void G3Game::stopzm33() {
@@ -113,7 +110,7 @@ void G3Game::stopzm33() {
 // ---- single targets: opened by one drop ---------------------------------------------------
 
 void G3Game::startzm7() {
-  openedByDrop("zm7", "i6_hit");
+  engine::startDropTarget(*this, "zm7");
 }
 
 void G3Game::stopzm7() {
@@ -122,7 +119,7 @@ void G3Game::stopzm7() {
 }
 
 void G3Game::startzm8() {
-  openedByDrop("zm8", "i7_hit");
+  engine::startDropTarget(*this, "zm8");
 }
 
 void G3Game::stopzm8() {
@@ -131,7 +128,7 @@ void G3Game::stopzm8() {
 }
 
 void G3Game::startzm27() {
-  openedByDrop("zm27", "i25_hit");
+  engine::startDropTarget(*this, "zm27");
 }
 
 void G3Game::stopzm27() {
@@ -179,7 +176,7 @@ void G3Game::stopzm39() {
 // ---- dial locks: spent clues leave the bar before input comes back ------------------------
 
 void G3Game::startzm12() {
-  armDialLock("zm12");
+  engine::startDialLockClip(*this, g3DialLocks(), "zm12");
 }
 
 void G3Game::stopzm12() {
@@ -191,7 +188,7 @@ void G3Game::stopzm12() {
 }
 
 void G3Game::startzm20() {
-  armDialLock("zm20");
+  engine::startDialLockClip(*this, g3DialLocks(), "zm20");
 }
 
 void G3Game::stopzm20() {
@@ -202,7 +199,7 @@ void G3Game::stopzm20() {
 }
 
 void G3Game::startzm22() {
-  armDialLock("zm22");
+  engine::startDialLockClip(*this, g3DialLocks(), "zm22");
 }
 
 void G3Game::stopzm22() {
@@ -211,7 +208,7 @@ void G3Game::stopzm22() {
 }
 
 void G3Game::startzm32() {
-  armDialLock("zm32");
+  engine::startDialLockClip(*this, g3DialLocks(), "zm32");
 }
 
 void G3Game::stopzm32() {
@@ -222,7 +219,7 @@ void G3Game::stopzm32() {
 }
 
 void G3Game::startzm38() {
-  armDialLock("zm38");
+  engine::startDialLockClip(*this, g3DialLocks(), "zm38");
 }
 
 void G3Game::stopzm38() {
@@ -269,7 +266,7 @@ void G3Game::stopzm36() {
 // ---- inspect views -----------------------------------------------------------------------
 
 void G3Game::startin1() {
-  armClickMove("in1");
+  engine::startClickMoveClip(*this, g3ClickMoves(), "in1");
 }
 
 void G3Game::stopin1() {
@@ -277,7 +274,7 @@ void G3Game::stopin1() {
 }
 
 void G3Game::startin2() {
-  openedByDrop("in2", "i19_hit");
+  engine::startDropTarget(*this, "in2");
 }
 
 void G3Game::stopin2() {
@@ -287,7 +284,7 @@ void G3Game::stopin2() {
 }
 
 void G3Game::startin3() {
-  openedByDrop("in3", "i19_hit1");
+  engine::startDropTarget(*this, "in3");
 }
 
 void G3Game::stopin3() {
@@ -297,7 +294,7 @@ void G3Game::stopin3() {
 }
 
 void G3Game::startin5() {
-  armClickMove("in5");
+  engine::startClickMoveClip(*this, g3ClickMoves(), "in5");
 }
 
 void G3Game::stopin5() {
@@ -305,7 +302,7 @@ void G3Game::stopin5() {
 }
 
 void G3Game::startin7() {
-  armClickMove("in7");
+  engine::startClickMoveClip(*this, g3ClickMoves(), "in7");
 }
 
 void G3Game::stopin7() {

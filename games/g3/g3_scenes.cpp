@@ -8,21 +8,6 @@
 namespace latchkey::g3 {
 namespace {
 
-using engine::SceneEntry;
-
-std::vector<SceneEntry> buildScenes() {
-  std::vector<SceneEntry> scenes = engine::scenesOf("main", 1, 5, SceneEntry::Kind::Room);
-  auto add = [&](std::vector<SceneEntry> more) {
-    scenes.insert(scenes.end(), more.begin(), more.end());
-  };
-  add(engine::closeUpsOf("main1", {1, 8, 10, 11, 13, 21, 24, 25, 27, 34, 38, 45}));
-  add(engine::closeUpsOf("main2", {2, 3, 12, 14, 16, 23, 28, 29, 32, 35, 46}));
-  add(engine::closeUpsOf("main3", {4, 6, 15, 17, 18, 19, 22, 30, 31, 37, 41, 42, 44}));
-  add(engine::closeUpsOf("main4", {5, 7, 9, 20, 26, 33, 36, 39, 40, 43, 47, 48}));
-  add(engine::scenesOf("iner", 1, 16, SceneEntry::Kind::InspectView));
-  return scenes;
-}
-
 using Handler = void (G3Game::*)();
 
 const std::map<std::string, Handler> kHandlers{
@@ -54,10 +39,18 @@ const std::map<std::string, Handler> kHandlers{
     {"iner7", &G3Game::iner7Handler},   {"iner8", &G3Game::iner8Handler},
 };
 
+// The close-ups, by the room each returns to.
+const std::vector<engine::CloseUpGroup> kCloseUps{
+    {"main1", {1, 8, 10, 11, 13, 21, 24, 25, 27, 34, 38, 45}},
+    {"main2", {2, 3, 12, 14, 16, 23, 28, 29, 32, 35, 46}},
+    {"main3", {4, 6, 15, 17, 18, 19, 22, 30, 31, 37, 41, 42, 44}},
+    {"main4", {5, 7, 9, 20, 26, 33, 36, 39, 40, 43, 47, 48}},
+};
+
 }  // namespace
 
-const std::vector<SceneEntry>& g3Scenes() {
-  static const std::vector<SceneEntry> scenes = buildScenes();
+const std::vector<engine::SceneEntry>& g3Scenes() {
+  static const std::vector<engine::SceneEntry> scenes = engine::gameScenes(5, kCloseUps, 16);
   return scenes;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/click_puzzle.hpp"
 #include "engine/lock_rules.hpp"
 #include "engine/mini_puzzle_gate.hpp"
 #include "engine/scene_tables.hpp"
@@ -47,6 +48,8 @@ extern const std::vector<int> ansarrzzm38;
 
 const std::vector<engine::DialLockRule>& g3DialLocks();
 const std::vector<engine::ClickMoveRule>& g3ClickMoves();
+// The six click puzzles, "zm23", "zm25", "zm26", "zm28", "zm30" and "zm36" in that order.
+const std::vector<engine::ClickPuzzleRule>& g3ClickPuzzles();
 
 // A set target: any item of the set fills the next free part; part k belongs to flag k.
 struct SetTarget {
