@@ -1,7 +1,9 @@
 """The engine's shared pieces that a game's timeline places on its frames (positions after the
 engine's own layout: HUD strip on top, bar column at the right, small HUD buttons at the
 bottom left)."""
-ENGINE_HAS = set()
+
+AREA = (0, 44, 720, 436)   # the play area left by the HUD strip and the bar column
+CENTRE = (360, 262)        # the middle of the play area
 
 
 def engine_layers(frame, labels, sym):

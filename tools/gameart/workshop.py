@@ -259,12 +259,6 @@ def oil_cans():
             f'<path d="M70 80 Q66 60 80 56 Q94 60 90 80 Z" fill="{P["brass"]}" {O}/><path d="M80 56 L80 40 L92 36" fill="none" stroke="{P["brassDk"]}" stroke-width="3"/>')
 
 
-def pendulum():
-    return (f'<rect x="40" y="0" width="20" height="10" fill="{P["brassDk"]}" {O}/>'
-            f'<path d="M50 10 L62 76" stroke="{P["brass"]}" stroke-width="3"/>'
-            f'<circle cx="63" cy="82" r="14" fill="{P["brassHi"]}" {O}/>')
-
-
 def gear_bucket():
     return (f'<path d="M20 40 L28 96 L72 96 L80 40 Z" fill="{P["iron"]}" {O}/>'
             + gear(38, 38, 14, 9, P["brass"]) + gear(60, 34, 12, 8, P["brassHi"]) + gear(48, 26, 9, 7, "#b8863a")

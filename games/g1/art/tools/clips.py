@@ -1,34 +1,25 @@
 """The scene clips of G1: targets, locks, click-moves and click puzzles, with their parts."""
 from art_common import P, svg, text
+import controls
 import icons
+from item_symbols import item_drawing, item_object, item_part
+import opening_clip
 
 SYM = {}  # symbol name -> symbol
 O = 'stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round"'
 
 
-def icon_svg(k, size=60):
-    return svg(f"item{k}", size, size, icons.ICONS[k](), "0 0 60 60")
+def icon_svg(k):
+    return item_drawing(icons.ICONS, k)
 
 
 def obj_symbol(k, size=64):
     """The object that gives item k, drawn as the item's picture."""
-    name = f"G1Obj{k}"
-    if name not in SYM:
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
-                     "layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
-    return name
+    return item_object(SYM, f"G1Obj{k}", icon_svg, k, size)
 
 
 def part_symbol(k, size=60):
-    name = f"G1Part{k}"
-    if name not in SYM:
-        SYM[name] = {"layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
-    return name
-
-
-def plain(name, file, w, h, body):
-    SYM[name] = {"layers": [{"svg": svg(file, w, h, body)}]}
-    return name
+    return item_part(SYM, f"G1Part{k}", icon_svg, k, size)
 
 
 # --- shared children -------------------------------------------------------------------
@@ -36,17 +27,8 @@ def plain(name, file, w, h, body):
 def dial_symbol():
     if "G1Dial" in SYM:
         return "G1Dial"
-    face = svg("dial_face", 36, 46,
-               f'<rect x="1" y="1" width="34" height="44" rx="6" fill="{P["cream"]}" stroke="{P["brassDk"]}" stroke-width="2"/>'
-               f'<rect x="4" y="4" width="28" height="6" rx="3" fill="#000" fill-opacity="0.12"/>'
-               f'<rect x="4" y="36" width="28" height="6" rx="3" fill="#000" fill-opacity="0.12"/>')
-    layers = [{"svg": face}]
-    for v in range(1, 10):
-        layers.append({"text": str(v), "frames": v, "font": "Noto Serif", "size": 24, "bold": True,
-                       "colour": "#3b2416", "align": "centre", "valign": "middle",
-                       "width": 36, "height": 46})
-    SYM["G1Dial"] = {"frames": 10, "handCursor": True, "hitArea": [0, 0, 36, 46], "layers": layers}
-    return "G1Dial"
+    face = svg("dial_face", 36, 46, controls.dial_face(36, 46, P["cream"], P["brassDk"], 2, 6, band=6))
+    return controls.number_dial(SYM, "G1Dial", face, 36, 46, 10, lambda v: 24)
 
 
 def press_button_symbol(n):
@@ -57,73 +39,32 @@ def press_button_symbol(n):
                                  f'<circle cx="20" cy="16" r="12" fill="{P["brassHi"]}"/>')
     down = svg("press_down", 40, 40, f'<circle cx="20" cy="21" r="17" fill="{P["brassDk"]}" {O}/>'
                                      f'<circle cx="20" cy="21" r="12" fill="{P["brass"]}"/>')
-    SYM[name] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 40, 40], "layers": [
-        {"svg": up, "frames": 1}, {"svg": down, "frames": 2},
-        {"text": str(n), "font": "Noto Serif", "size": 20, "bold": True, "colour": "#3b2416",
-         "align": "centre", "valign": "middle", "width": 40, "height": 36}]}
-    return name
+    return controls.press_button(SYM, name, 40, up, down, n, 20)
 
 
 def lock_button_symbol():
     if "G1LockButton" in SYM:
         return "G1LockButton"
-    f1 = svg("lockbtn_ready", 64, 64,
-             f'<circle cx="32" cy="32" r="29" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="4"/>'
-             f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{P["brass"]}"/>'
-             f'<path d="M24 30 L24 22 Q32 12 40 22 L40 30" fill="none" stroke="{P["brass"]}" stroke-width="4"/>'
-             f'<circle cx="32" cy="40" r="3" fill="{P["woodDk"]}"/>')
-    f2 = svg("lockbtn_open", 64, 64,
-             f'<circle cx="32" cy="32" r="29" fill="#3f6a33" stroke="{P["brassHi"]}" stroke-width="4"/>'
-             f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{P["brassHi"]}"/>'
-             f'<path d="M24 30 L24 18 Q32 8 40 18" fill="none" stroke="{P["brassHi"]}" stroke-width="4"/>')
-    SYM["G1LockButton"] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 64, 64],
-                           "layers": [{"svg": f1, "frames": 1}, {"svg": f2, "frames": 2}]}
-    return "G1LockButton"
+    return controls.lock_button(SYM, "G1LockButton", P["woodDk"], P["brass"], "#3f6a33", P["brassHi"])
 
 
 def meter_symbol(frames):
     name = f"G1Meter{frames}"
     if name in SYM:
         return name
-    track = svg("meter_track", 220, 26,
-                f'<rect x="1" y="1" width="218" height="24" rx="12" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="2"/>')
+    track = svg("meter_track", 220, 26, controls.meter_track(220, 26, P["woodDk"], P["brass"]))
     fill = svg("meter_fill", 208, 14, f'<rect x="0" y="0" width="208" height="14" rx="7" fill="#8fd06a"/>')
     if "G1MeterFill" not in SYM:
         SYM["G1MeterFill"] = {"layers": [{"svg": fill}]}
-    SYM[name] = {"frames": frames, "layers": [
-        {"svg": track},
-        {"child": "fill", "symbol": "G1MeterFill", "x": 6, "y": 6, "scaleX": 0.001,
-         "keys": [{"frame": frames, "scaleX": 1}]}]}
-    return name
+    return controls.meter(SYM, name, frames, track, "G1MeterFill", (6, 6))
 
 
 # --- a clip that opens -----------------------------------------------------------------
 
-def opener(name, w, h, body, cover, cover_at, cover_end, frames, start=2, obj=None, obj_at=None,
-           extra=(), labels=None, stop=None, cover_ease="easeInOut", hand=False):
-    """A scene clip: body drawing, a cover child that moves away from frame `start` to the
-    last frame, the object on the last frame, and extra child layers."""
-    cover_name = f"{name}Cover"
-    SYM[cover_name] = {"layers": [{"svg": svg(f"{name}_cover", cover[0], cover[1], cover[2])}]}
-    layers = [{"svg": svg(f"{name}_body", w, h, body)}]
-    if obj is not None:
-        layers.append({"child": f"obj{obj}", "symbol": obj_symbol(obj), "frames": frames,
-                       "x": obj_at[0], "y": obj_at[1]})
-    cov = {"child": "cover", "symbol": cover_name, "x": cover_at[0], "y": cover_at[1]}
-    keys = []
-    if start > 1:
-        keys.append({"frame": start, "ease": cover_ease})
-    keys.append(dict(cover_end, frame=frames))
-    cov["keys"] = keys
-    layers.append(cov)
-    layers.extend(extra)
-    sym = {"frames": frames, "stopAt": stop or [frames], "layers": layers}
-    if labels:
-        sym["labels"] = labels
-    if hand:
-        sym["handCursor"] = True
-    SYM[name] = sym
-    return name
+def opener(name, w, h, body, cover, cover_at, cover_end, frames, obj=None, **rest):
+    """A clip that opens (see opening_clip.opener); obj is the number of the item inside."""
+    held = None if obj is None else (f"obj{obj}", obj_symbol(obj))
+    return opening_clip.opener(SYM, name, w, h, body, cover, cover_at, cover_end, frames, obj=held, **rest)
 
 
 def crate():  # zm2_mc: a nailed crate, opened with the crowbar
@@ -416,13 +357,3 @@ def build_all():
         "zm20_mc": click_cabinet("G1StudyPanel", 5, 19, 19, P["wood"], P["brass"]),
         "zm34_mc": click_cabinet("G1ShellCabinet", 5, 33, 33, "#5a8a8a", "#f3e6c8"),
     }
-
-
-def natural_size(symbol):
-    s = SYM[symbol]
-    l0 = s["layers"][0]
-    import re, os
-    from art_common import OUT  # set by the generator before anything is drawn
-    head = open(os.path.join(OUT, l0["svg"])).read(300)
-    w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
-    return float(l0.get("width", w)), float(l0.get("height", h))

@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Writes G1's art library (../library.json) and its drawings (../svg/) from the tables
 below. Run it again after changing a table; the output is what the game loads."""
-import json
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,11 +14,12 @@ OUT = art_common.OUT
 import clips  # noqa: E402
 import decor  # noqa: E402
 import icons  # noqa: E402
-from engine_pieces import engine_layers, ENGINE_HAS  # noqa: E402
+from library_file import clear_drawings, write_library  # noqa: E402
+import scene_layers  # noqa: E402
+from engine_pieces import AREA, CENTRE  # noqa: E402
+from timeline import LABELS, FRAME, game_clip, named_parts  # noqa: E402
 
 SYM = clips.SYM
-AREA = (0, 44, 720, 436)   # the play area left by the HUD strip and the bar column
-CENTRE = (360, 262)
 
 # --- rooms ----------------------------------------------------------------------------
 # Each entry: label, rectangle (stage units), what stands there:
@@ -158,42 +157,32 @@ def closeup_backdrop(theme):
 
 
 def hotspot_symbol():
-    if "G1Hotspot" not in SYM:
-        SYM["G1Hotspot"] = {"handCursor": True, "hitArea": [0, 0, 100, 100], "layers": [
-            {"svg": svg("hotspot", 100, 100, '<rect x="1" y="1" width="98" height="98" rx="12" '
-                                              'fill="#fff3cf" fill-opacity="0.08"/>')}]}
-    return "G1Hotspot"
+    return scene_layers.hotspot_symbol(SYM, "G1Hotspot", "#fff3cf", 0.08)
+
+
+def arrow_drawing(turn):
+    """The room arrow, pointing right before it is turned by turn degrees."""
+    return (f'<circle cx="28" cy="28" r="25" fill="{P["woodDk"]}" fill-opacity="0.8" stroke="{P["brass"]}" stroke-width="3"/>'
+            f'<path d="M20 16 L38 28 L20 40 Z" fill="{P["brassHi"]}" transform="rotate({turn} 28 28)"/>')
 
 
 def arrow_symbol(direction):
-    name = f"G1Arrow{direction.capitalize()}"
-    if name not in SYM:
-        rot = {"right": 0, "down": 90, "left": 180, "up": 270}[direction]
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, 56, 56], "layers": [{"svg": svg(
-            f"arrow_{direction}", 56, 56,
-            f'<circle cx="28" cy="28" r="25" fill="{P["woodDk"]}" fill-opacity="0.8" stroke="{P["brass"]}" stroke-width="3"/>'
-            f'<path d="M20 16 L38 28 L20 40 Z" fill="{P["brassHi"]}" transform="rotate({rot} 28 28)"/>')}]}
-    return name
+    return scene_layers.arrow_symbol(SYM, "G1", direction, arrow_drawing)
 
 
 def hotspot(label, rect, frame):
-    x, y, w, h = rect
-    return {"child": label, "symbol": hotspot_symbol(), "frames": frame, "x": x, "y": y,
-            "scaleX": round(w / 100, 4), "scaleY": round(h / 100, 4)}
+    return scene_layers.hotspot(label, rect, frame, hotspot_symbol())
 
 
 def fit_clip(symbol, rect, frame, name):
-    w, h = clips.natural_size(symbol)
-    s = min(rect[2] / w, rect[3] / h)
-    return {"child": name, "symbol": symbol, "frames": frame, "scale": round(s, 4),
-            "x": round(rect[0] + (rect[2] - w * s) / 2, 1), "y": round(rect[1] + (rect[3] - h * s) / 2, 1)}
+    return scene_layers.fitted(name, symbol, natural_size(symbol), rect, frame)
+
+
+def natural_size(symbol):
+    return scene_layers.natural_size(SYM, symbol)
 
 
 # --- the timeline ---------------------------------------------------------------------
-LABELS = (["add", "start", "inst", "game", "main1", "main2", "main3", "main4", "main5"]
-          + [f"zoom{n}" for n in range(1, 49)] + ["zoom61", "zoom62"]
-          + [f"iner{n}" for n in range(1, 17)] + ["cong"])
-FRAME = {label: i + 1 for i, label in enumerate(LABELS)}
 CLIP_SYMBOL = {}
 ROOM_OF = {}
 
@@ -210,12 +199,8 @@ def build():
         if path:
             scene_map.setdefault(label, []).append(path)
             # the named parts, dials, buttons and cells the code reaches inside the clip
-            sym = SYM.get(layer["symbol"], {})
             if label.startswith(("zoom", "iner")) and layer["symbol"] != "G1Hotspot":
-                for inner in sym.get("layers", []):
-                    c = inner.get("child", "")
-                    if c[:1] in ("i", "q", "h") and c[1:].isdigit():
-                        scene_map[label].append(f"{path}.{c}")
+                scene_map[label].extend(named_parts(SYM, layer["symbol"], path, ("i", "q", "h")))
 
     # rooms
     for label, room in ROOMS.items():
@@ -228,10 +213,7 @@ def build():
                 add(label, fit_clip(clip_symbols[what[1]], rect, f, what[1]), what[1])
             elif what and what[0] == "obj":
                 k = what[1]
-                s = min(rect[2], rect[3])
-                add(label, {"child": f"obj{k}", "symbol": clips.obj_symbol(k), "frames": f,
-                            "x": rect[0] + (rect[2] - s) / 2, "y": rect[1] + (rect[3] - s) / 2,
-                            "scale": round(s / 64, 4)}, f"obj{k}")
+                add(label, scene_layers.object_in(k, clips.obj_symbol(k), rect, f), f"obj{k}")
         for spot, rect, what in room["spots"]:
             add(label, hotspot(spot, rect, f), spot)
         for target, direction, x, y in room["nav"]:
@@ -264,10 +246,8 @@ def build():
         else:
             name = what[1]
             sym = clip_symbols[name]
-            w, h = clips.natural_size(sym)
-            s = min(1.35, 330 / h, 460 / w)
-            add(label, {"child": name, "symbol": sym, "frames": f, "scale": round(s, 3),
-                        "x": round(CENTRE[0] - w * s / 2), "y": round(CENTRE[1] - 14 - h * s / 2)}, name)
+            add(label, scene_layers.centred(name, sym, natural_size(sym), (CENTRE[0], CENTRE[1] - 14),
+                                            (460, 330), 1.35, f), name)
             if name in ("zm10_mc", "zm16_mc", "zm18_mc"):
                 add(label, {"child": "lock1", "symbol": clips.lock_button_symbol(), "frames": f,
                             "x": 600, "y": 330}, "lock1")
@@ -283,17 +263,12 @@ def build():
                                '<circle cx="40" cy="40" r="7" fill="#4f86c6" stroke="#fff" stroke-width="1.5"/>'),
                                "frames": f, "x": 590, "y": 380})
     # inspect views
-    card = svg("item_view_card", 560, 380,
-               f'<rect x="4" y="8" width="552" height="368" rx="20" fill="#000" fill-opacity="0.35"/>'
-               f'<rect x="2" y="2" width="552" height="368" rx="20" fill="{P["cream"]}" stroke="{P["brass"]}" stroke-width="5"/>'
-               f'<rect x="16" y="16" width="524" height="340" rx="12" fill="none" stroke="{P["woodLt"]}" stroke-width="2"/>')
-    dim = svg("item_view_dim", 720, 436, '<rect width="720" height="436" fill="#1a100a" fill-opacity="0.82"/>')
+    backing = scene_layers.inspect_drawings(P["cream"], P["brass"], 5, P["woodLt"], "#1a100a", 0.82)
     views = {1: None, 2: "clues", 3: "in3_mc", 4: "in4_mc", 5: "in5_mc", 6: "in6_mc", 7: "shells"}
     for n in range(1, 17):
         label = f"iner{n}"
         f = FRAME[label]
-        layers.append({"svg": dim, "frames": f, "x": 0, "y": 44})
-        layers.append({"svg": card, "frames": f, "x": 80, "y": 72})
+        layers.extend(scene_layers.inspect_backing(backing, f))
         v = views.get(n)
         if n == 1:
             layers.append({"svg": svg("basket_clue", 360, 300, basket_clue()), "frames": f, "x": 180, "y": 108})
@@ -310,10 +285,7 @@ def build():
                             "x": 148 + i * 88, "y": 214}, f"i{i + 1}")
         elif v:
             sym = clip_symbols[v]
-            w, h = clips.natural_size(sym)
-            s = min(1.0, 320 / h, 480 / w)
-            add(label, {"child": v, "symbol": sym, "frames": f, "scale": round(s, 3),
-                        "x": round(360 - w * s / 2), "y": round(262 - h * s / 2)}, v)
+            add(label, scene_layers.centred(v, sym, natural_size(sym), CENTRE, (480, 320), 1.0, f), v)
     # mini-puzzles
     build_grid(layers, add)
     build_jigsaw(layers, add)
@@ -324,13 +296,8 @@ def build():
     screen = svg("g1_screen", 800, 480, screen_backdrop())
     for label in ("add", "start", "inst", "cong"):
         layers.append({"svg": screen, "frames": FRAME[label]})
-    eng, eng_paths = engine_layers(FRAME, LABELS, SYM)
-    for label, paths in eng_paths.items():
-        scene_map.setdefault(label, []).extend(paths)
-
-    # the timeline: drawings, then scene children, then the engine's pieces on top
-    SYM["gameMc"] = {"frames": len(LABELS), "labels": FRAME, "layers": layers + children + eng}
-    build_slot()
+    game_clip(SYM, layers, children, scene_map)
+    scene_layers.inventory_slot(SYM, 39, clips.icon_svg)
     return scene_map
 
 
@@ -517,27 +484,11 @@ def jigsaw_hint():
     return "Hint62"
 
 
-def build_slot():
-    layers = []
-    for k in range(1, 40):
-        layers.append({"svg": clips.icon_svg(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48})
-    SYM["InventorySlot"] = {"frames": 39, "hitArea": [0, 0, 56, 56], "layers": layers}
-
-
-def write(engine_include):
-    lib = {"format": 1, "include": [engine_include], "symbols": dict(sorted(SYM.items()))}
-    with open(os.path.join(OUT, "library.json"), "w") as fh:
-        json.dump(lib, fh, indent=1, ensure_ascii=False)
-        fh.write("\n")
-
-
 if __name__ == "__main__":
-    svg_dir = os.path.join(OUT, "svg")
-    if os.path.isdir(svg_dir):
-        shutil.rmtree(svg_dir)
+    clear_drawings(OUT)
     scene_map = build()
     SCENE_MAP = scene_map
-    write("../../../engine/art/library.json")
+    write_library(OUT, SYM, "../../../engine/art/library.json")
     print(f"{len(SYM)} symbols, {len(LABELS)} scene frames")
 
 

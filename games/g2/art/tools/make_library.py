@@ -2,9 +2,7 @@
 """Writes G2's art library (../library.json), its drawings (../svg/) and docs/g2-art.md from
 the tables in this folder. Run it again after changing a table; the output is what the game
 loads."""
-import json
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -20,12 +18,14 @@ import puzzles  # noqa: E402
 import scene_clips  # noqa: E402
 import touch_targets  # noqa: E402
 import workshop  # noqa: E402
-from engine_pieces import engine_layers  # noqa: E402
+from library_file import clear_drawings, write_library  # noqa: E402
+import scene_layers  # noqa: E402
+from engine_pieces import AREA, CENTRE  # noqa: E402
+from scene_layers import fit  # noqa: E402
+from timeline import LABELS, FRAME, game_clip, named_parts  # noqa: E402
 from rooms import ROOMS, STAND_TOP, THEMES  # noqa: E402
 
 SYM = scene_clips.SYM
-AREA = (0, 44, 720, 436)   # the play area left by the HUD strip and the bar column
-CENTRE = (360, 262)
 ARROW = 56
 # Places no hotspot may reach: the HUD buttons at the bottom left of play, the HUD strip
 # with its rail, and the notice the HUD shows in rooms at the start of a game.
@@ -34,20 +34,8 @@ NOTICE = (230, 60, 260, 44)
 # The launcher's home button, which lies over every game it opens and takes the touches there.
 HOME = (10, 58, 52, 52)
 
-LABELS = (["add", "start", "inst", "game", "main1", "main2", "main3", "main4", "main5"]
-          + [f"zoom{n}" for n in range(1, 49)] + ["zoom61", "zoom62"]
-          + [f"iner{n}" for n in range(1, 17)] + ["cong"])
-FRAME = {label: i + 1 for i, label in enumerate(LABELS)}
-
 DIAL_LOCKS = ("zm6_mc", "zm9_mc", "zm18_mc", "zm24_mc", "zm26_mc", "zm32_mc")
 METERS = {"zm4_mc": 10, "zm14_mc": 18, "zm29_mc": 24}
-
-
-def fit(vw, vh, rect):
-    """Scale and top-left that fit a vw by vh picture into rect, centred, keeping its shape."""
-    x, y, w, h = rect
-    s = min(w / vw, h / vh)
-    return s, x + (w - vw * s) / 2, y + (h - vh * s) / 2
 
 
 def place(inner, vw, vh, rect):
@@ -128,35 +116,29 @@ def closeup_backdrop(theme):
 
 
 def hotspot_symbol():
-    if "G2Hotspot" not in SYM:
-        SYM["G2Hotspot"] = {"handCursor": True, "hitArea": [0, 0, 100, 100], "layers": [
-            {"svg": svg("hotspot", 100, 100, '<rect x="1" y="1" width="98" height="98" rx="12" '
-                                              'fill="#fff3cf" fill-opacity="0.06"/>')}]}
-    return "G2Hotspot"
+    return scene_layers.hotspot_symbol(SYM, "G2Hotspot", "#fff3cf", 0.06)
+
+
+def arrow_drawing(turn):
+    """The room arrow, pointing right before it is turned by turn degrees."""
+    return (f'<circle cx="28" cy="28" r="25" fill="{P["woodDk"]}" fill-opacity="0.85" stroke="{P["brass"]}" stroke-width="3"/>'
+            f'<path d="M20 16 L38 28 L20 40 Z" fill="{P["brassHi"]}" transform="rotate({turn} 28 28)"/>')
 
 
 def arrow_symbol(direction):
-    name = f"G2Arrow{direction.capitalize()}"
-    if name not in SYM:
-        rot = {"right": 0, "down": 90, "left": 180, "up": 270}[direction]
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, ARROW, ARROW], "layers": [{"svg": svg(
-            f"arrow_{direction}", ARROW, ARROW,
-            f'<circle cx="28" cy="28" r="25" fill="{P["woodDk"]}" fill-opacity="0.85" stroke="{P["brass"]}" stroke-width="3"/>'
-            f'<path d="M20 16 L38 28 L20 40 Z" fill="{P["brassHi"]}" transform="rotate({rot} 28 28)"/>')}]}
-    return name
+    return scene_layers.arrow_symbol(SYM, "G2", direction, arrow_drawing, ARROW)
 
 
 def hotspot(label, rect, frame):
-    x, y, w, h = rect
-    return {"child": label, "symbol": hotspot_symbol(), "frames": frame, "x": x, "y": y,
-            "scaleX": round(w / 100, 4), "scaleY": round(h / 100, 4)}
+    return scene_layers.hotspot(label, rect, frame, hotspot_symbol())
 
 
 def fit_clip(symbol, rect, frame, name):
-    w, h = scene_clips.natural_size(symbol)
-    s, x, y = fit(w, h, rect)
-    return {"child": name, "symbol": symbol, "frames": frame, "scale": round(s, 4),
-            "x": round(x, 1), "y": round(y, 1)}
+    return scene_layers.fitted(name, symbol, natural_size(symbol), rect, frame)
+
+
+def natural_size(symbol):
+    return scene_layers.natural_size(SYM, symbol)
 
 
 def object_on_stand(k, stand, rect, frame, size):
@@ -220,10 +202,8 @@ def closeup_content(label, what, f, add, layers):
     else:
         name = what[1]
         sym = CLIP_SYMBOL[name]
-        w, h = scene_clips.natural_size(sym)
-        s = min(1.3, 300 / h, 440 / w)
-        add(label, {"child": name, "symbol": sym, "frames": f, "scale": round(s, 3),
-                    "x": round(CENTRE[0] - w * s / 2), "y": round(CENTRE[1] - 6 - h * s / 2)}, name)
+        add(label, scene_layers.centred(name, sym, natural_size(sym), (CENTRE[0], CENTRE[1] - 6),
+                                        (440, 300), 1.3, f), name)
         if name in DIAL_LOCKS:
             add(label, {"child": "lock1", "symbol": scene_clips.lock_button_symbol(), "frames": f,
                         "x": 620, "y": 330}, "lock1")
@@ -252,12 +232,8 @@ def build():
         children.append(layer)
         if path:
             scene_map.setdefault(label, []).append(path)
-            sym = SYM.get(layer["symbol"], {})
             if label.startswith(("zoom", "iner")) and layer["symbol"] != "G2Hotspot":
-                for inner in sym.get("layers", []):
-                    c = inner.get("child", "")
-                    if c[:1] in ("i", "q", "h", "n") and c[1:].isdigit():
-                        scene_map[label].append(f"{path}.{c}")
+                scene_map[label].extend(named_parts(SYM, layer["symbol"], path, ("i", "q", "h", "n")))
 
     for label, room in ROOMS.items():
         check_room(label, room)
@@ -296,35 +272,23 @@ def build():
     screen = svg("g2_screen", 800, 480, screen_backdrop())
     for label in ("add", "start", "inst", "cong"):
         layers.append({"svg": screen, "frames": FRAME[label]})
-    eng, eng_paths = engine_layers(FRAME, LABELS, SYM)
     # the title screen's own picture lies over the engine's panelled wall
-    at = next(i for i, l in enumerate(eng) if l["child"] == "backdrop") + 1
     SYM["G2TitleArt"] = {"layers": [{"svg": svg("g2_title_art", 800, 480, title_art())}]}
-    eng.insert(at, {"child": "titleArt", "symbol": "G2TitleArt", "frames": FRAME["start"]})
-    eng_paths["start"].insert(1, "titleArt")
-    for label, paths in eng_paths.items():
-        scene_map.setdefault(label, []).extend(paths)
-
-    SYM["gameMc"] = {"frames": len(LABELS), "labels": FRAME, "layers": layers + children + eng}
+    game_clip(SYM, layers, children, scene_map, title_art="G2TitleArt")
     check_home_button()
-    build_slot()
+    scene_layers.inventory_slot(SYM, 26, scene_clips.icon_svg)
     return scene_map
 
 
 def build_inspect_views(layers, add):
-    card = svg("item_view_card", 560, 380,
-               f'<rect x="4" y="8" width="552" height="368" rx="20" fill="#000" fill-opacity="0.35"/>'
-               f'<rect x="2" y="2" width="552" height="368" rx="20" fill="#3a2618" stroke="{P["brass"]}" stroke-width="5"/>'
-               f'<rect x="16" y="16" width="524" height="340" rx="12" fill="none" stroke="{P["brassDk"]}" stroke-width="2"/>')
-    dim = svg("item_view_dim", 720, 436, '<rect width="720" height="436" fill="#120a06" fill-opacity="0.82"/>')
+    backing = scene_layers.inspect_drawings("#3a2618", P["brass"], 5, P["brassDk"], "#120a06", 0.82)
     for n in range(1, 17):
         label = f"iner{n}"
         f = FRAME[label]
-        layers.append({"svg": dim, "frames": f, "x": 0, "y": 44})
-        layers.append({"svg": card, "frames": f, "x": 80, "y": 72})
+        layers.extend(scene_layers.inspect_backing(backing, f))
         if n == 1:
             sym = CLIP_SYMBOL["in1_mc"]
-            w, h = scene_clips.natural_size(sym)
+            w, h = natural_size(sym)
             add(label, {"child": "in1_mc", "symbol": sym, "frames": f, "x": round(360 - w / 2),
                         "y": round(262 - h / 2)}, "in1_mc")
         elif n == 2:
@@ -381,26 +345,10 @@ def title_art():
               f'<stop offset="1" stop-color="#000" stop-opacity="0.5"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>')
 
 
-def build_slot():
-    layers = []
-    for k in range(1, 27):
-        layers.append({"svg": scene_clips.icon_svg(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48})
-    SYM["InventorySlot"] = {"frames": 26, "hitArea": [0, 0, 56, 56], "layers": layers}
-
-
-def write(engine_include):
-    lib = {"format": 1, "include": [engine_include], "symbols": dict(sorted(SYM.items()))}
-    with open(os.path.join(OUT, "library.json"), "w") as fh:
-        json.dump(lib, fh, indent=1, ensure_ascii=False)
-        fh.write("\n")
-
-
 if __name__ == "__main__":
-    svg_dir = os.path.join(OUT, "svg")
-    if os.path.isdir(svg_dir):
-        shutil.rmtree(svg_dir)
+    clear_drawings(OUT)
     scene_map = build()
-    write("../../../engine/art/library.json")
+    write_library(OUT, SYM, "../../../engine/art/library.json")
     import docs  # noqa: E402
     clip_frames = {name: SYM[sym]["frames"] for name, sym in CLIP_SYMBOL.items()}
     meters = ", ".join(str(METERS[c]) for c in ("zm4_mc", "zm14_mc")) + f" and {METERS['zm29_mc']}"

@@ -1,11 +1,12 @@
 """G2's scene clips: dial locks, receptacles, the key box, the click puzzles and the scroll,
 with the dials, buttons, parts and objects the game's rules address."""
 import math
-import os
-import re
 
-import art_common
 from art_common import P, svg, text
+import controls
+from marks import PLAIN, plain_mark
+from item_symbols import item_drawing, item_object, item_part
+import opening_clip
 import items
 import workshop
 
@@ -14,31 +15,17 @@ O = 'stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round"'
 DARK = "#1e120a"
 
 
-def icon_svg(k, size=60):
-    return svg(f"item{k}", size, size, items.ICONS[k](), "0 0 60 60")
+def icon_svg(k):
+    return item_drawing(items.ICONS, k)
 
 
 def obj_symbol(k, size=64):
     """The object that gives item k, drawn as the item's picture."""
-    name = f"G2Obj{k}"
-    if name not in SYM:
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
-                     "layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
-    return name
+    return item_object(SYM, f"G2Obj{k}", icon_svg, k, size)
 
 
 def part_symbol(k, size=60):
-    name = f"G2Part{k}_{size}"
-    if name not in SYM:
-        SYM[name] = {"layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
-    return name
-
-
-def natural_size(symbol):
-    layer = SYM[symbol]["layers"][0]
-    head = open(os.path.join(art_common.OUT, layer["svg"])).read(300)
-    w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
-    return float(layer.get("width", w)), float(layer.get("height", h))
+    return item_part(SYM, f"G2Part{k}_{size}", icon_svg, k, size)
 
 
 # --- dials, buttons, meters -------------------------------------------------------------
@@ -48,14 +35,8 @@ COLOUR_MARKS = {1: ("#d9534f", "circle"), 2: ("#4f86c6", "square"), 3: ("#5cab5a
 
 
 def mark_shape(kind, cx, cy, r, colour):
-    if kind == "circle":
-        return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{colour}" {O}/>'
-    if kind == "square":
-        return f'<rect x="{cx - r * 0.85}" y="{cy - r * 0.85}" width="{r * 1.7}" height="{r * 1.7}" fill="{colour}" {O}/>'
-    if kind == "triangle":
-        return f'<path d="M{cx} {cy - r} L{cx + r} {cy + r * 0.8} L{cx - r} {cy + r * 0.8} Z" fill="{colour}" {O}/>'
-    if kind == "diamond":
-        return f'<path d="M{cx} {cy - r} L{cx + r} {cy} L{cx} {cy + r} L{cx - r} {cy} Z" fill="{colour}" {O}/>'
+    if kind in PLAIN:
+        return plain_mark(kind, cx, cy, r, colour, O)
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
@@ -70,18 +51,11 @@ def number_dial(frames, face="cream"):
     if name in SYM:
         return name
     fill = {"cream": P["cream"], "clock": "#fff8e4"}[face]
-    body = (f'<rect x="1" y="1" width="38" height="48" rx="7" fill="{fill}" stroke="{P["brassDk"]}" stroke-width="2.5"/>'
-            f'<rect x="4" y="4" width="32" height="6" rx="3" fill="#000" fill-opacity="0.12"/>'
-            f'<rect x="4" y="40" width="32" height="6" rx="3" fill="#000" fill-opacity="0.12"/>')
+    body = controls.dial_face(40, 50, fill, P["brassDk"], 2.5, 7, band=6)
     if face == "clock":
         body += f'<circle cx="20" cy="25" r="15" fill="none" stroke="{P["brass"]}" stroke-width="1.5"/>'
-    layers = [{"svg": svg(f"dial_{face}", 40, 50, body)}]
-    for v in range(1, frames):
-        layers.append({"text": str(v), "frames": v, "font": "Noto Serif", "size": 22 if v < 10 else 19,
-                       "bold": True, "colour": "#3b2416", "align": "centre", "valign": "middle",
-                       "width": 40, "height": 50})
-    SYM[name] = {"frames": frames, "handCursor": True, "hitArea": [0, 0, 40, 50], "layers": layers}
-    return name
+    return controls.number_dial(SYM, name, svg(f"dial_{face}", 40, 50, body), 40, 50, frames,
+                                lambda v: 22 if v < 10 else 19)
 
 
 def colour_dial():
@@ -89,7 +63,7 @@ def colour_dial():
     name = "G2DialColour"
     if name in SYM:
         return name
-    face = svg("dial_colour", 40, 50, f'<rect x="1" y="1" width="38" height="48" rx="7" fill="{P["cream"]}" stroke="{P["brassDk"]}" stroke-width="2.5"/>')
+    face = svg("dial_colour", 40, 50, controls.dial_face(40, 50, P["cream"], P["brassDk"], 2.5, 7))
     layers = [{"svg": face}]
     for v, (colour, kind) in COLOUR_MARKS.items():
         layers.append({"svg": svg(f"mark_{kind}", 40, 50, mark_shape(kind, 20, 25, 13, colour)), "frames": v})
@@ -105,28 +79,13 @@ def press_button_symbol(n):
                                  f'<circle cx="22" cy="20" r="13" fill="{P["brassHi"]}" {O}/>')
     down = svg("press_down", 44, 44, f'<path d="{workshop.gear_path(22, 23, 20, 10, 3.5)}" fill="{P["brassDk"]}" {O}/>'
                                      f'<circle cx="22" cy="23" r="13" fill="{P["brass"]}" {O}/>')
-    SYM[name] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 44, 44], "layers": [
-        {"svg": up, "frames": 1}, {"svg": down, "frames": 2},
-        {"text": str(n), "font": "Noto Serif", "size": 18, "bold": True, "colour": "#3b2416",
-         "align": "centre", "valign": "middle", "width": 44, "height": 40}]}
-    return name
+    return controls.press_button(SYM, name, 44, up, down, n, 18)
 
 
 def lock_button_symbol():
     if "G2LockButton" in SYM:
         return "G2LockButton"
-    f1 = svg("lockbtn_ready", 64, 64,
-             f'<circle cx="32" cy="32" r="29" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="4"/>'
-             f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{P["brass"]}"/>'
-             f'<path d="M24 30 L24 22 Q32 12 40 22 L40 30" fill="none" stroke="{P["brass"]}" stroke-width="4"/>'
-             f'<circle cx="32" cy="40" r="3" fill="{P["woodDk"]}"/>')
-    f2 = svg("lockbtn_open", 64, 64,
-             f'<circle cx="32" cy="32" r="29" fill="#3f6a33" stroke="{P["brassHi"]}" stroke-width="4"/>'
-             f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{P["brassHi"]}"/>'
-             f'<path d="M24 30 L24 18 Q32 8 40 18" fill="none" stroke="{P["brassHi"]}" stroke-width="4"/>')
-    SYM["G2LockButton"] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 64, 64],
-                           "layers": [{"svg": f1, "frames": 1}, {"svg": f2, "frames": 2}]}
-    return "G2LockButton"
+    return controls.lock_button(SYM, "G2LockButton", P["woodDk"], P["brass"], "#3f6a33", P["brassHi"])
 
 
 def meter_symbol(frames):
@@ -134,17 +93,12 @@ def meter_symbol(frames):
     name = f"G2Meter{frames}"
     if name in SYM:
         return name
-    track = svg("meter_track", 240, 28,
-                f'<rect x="1" y="1" width="238" height="26" rx="13" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="2"/>')
+    track = svg("meter_track", 240, 28, controls.meter_track(240, 28, P["woodDk"], P["brass"]))
     if "G2MeterFill" not in SYM:
         SYM["G2MeterFill"] = {"layers": [{"svg": svg("meter_fill", 226, 14,
                               f'<rect width="226" height="14" rx="7" fill="{workshop.GLOW}"/>'
                               f'<rect y="2" width="226" height="4" rx="2" fill="#fff" fill-opacity="0.5"/>')}]}
-    SYM[name] = {"frames": frames, "layers": [
-        {"svg": track},
-        {"child": "fill", "symbol": "G2MeterFill", "x": 7, "y": 7, "scaleX": 0.001,
-         "keys": [{"frame": frames, "scaleX": 1}]}]}
-    return name
+    return controls.meter(SYM, name, frames, track, "G2MeterFill", (7, 7))
 
 
 def lamp_symbol():
@@ -157,31 +111,10 @@ def lamp_symbol():
 
 # --- a clip that opens --------------------------------------------------------------------
 
-def opener(name, w, h, body, cover, cover_at, cover_end, frames, start=2, obj=None, obj_at=None,
-           obj_size=64, extra=(), labels=None, stop=None, hand=False, inside=None):
-    """A scene clip: its body, an optional drawing of the opened inside, a cover that moves
-    away from frame `start` to the last frame, the object on the last frame, extra layers."""
-    SYM[f"{name}Cover"] = {"layers": [{"svg": svg(f"{name}_cover", cover[0], cover[1], cover[2])}]}
-    layers = [{"svg": svg(f"{name}_body", w, h, body)}]
-    if inside:
-        layers.append({"svg": svg(f"{name}_inside", w, h, inside), "frames": [start, frames]})
-    if obj is not None:
-        layers.append({"child": f"obj{obj}", "symbol": obj_symbol(obj, obj_size), "frames": frames,
-                       "x": obj_at[0], "y": obj_at[1]})
-    keys = []
-    if start > 1:
-        keys.append({"frame": start, "ease": "easeInOut"})
-    keys.append(dict(cover_end, frame=frames))
-    layers.append({"child": "cover", "symbol": f"{name}Cover", "x": cover_at[0], "y": cover_at[1],
-                   "keys": keys})
-    layers.extend(extra)
-    sym = {"frames": frames, "stopAt": stop or [frames], "layers": layers}
-    if labels:
-        sym["labels"] = labels
-    if hand:
-        sym["handCursor"] = True
-    SYM[name] = sym
-    return name
+def opener(name, w, h, body, cover, cover_at, cover_end, frames, obj=None, **rest):
+    """A clip that opens (see opening_clip.opener); obj is the number of the item inside."""
+    held = None if obj is None else (f"obj{obj}", obj_symbol(obj))
+    return opening_clip.opener(SYM, name, w, h, body, cover, cover_at, cover_end, frames, obj=held, **rest)
 
 
 def lid(w, h, colour, trim, emblem=""):
@@ -252,12 +185,6 @@ def socket_frame(name, pieces, sockets_extra, obj, door_art, colour, trim, lamp_
     return opener(name, w, h, body, (220, 168, door_art), (60, 118), {"scaleX": 0.05, "x": 268},
                   20, start=4, obj=obj, obj_at=(138, 170), extra=parts + [lamp], stop=[3, 20],
                   inside=inside)
-
-
-def door_leaf(trim):
-    return (f'<rect x="0" y="0" width="220" height="168" rx="4" fill="{P["wood"]}" {O}/>'
-            + "".join(f'<rect x="{x}" y="12" width="40" height="144" fill="{P["woodHi"]}" {O}/>' for x in (14, 66, 118, 170))
-            + f'<circle cx="200" cy="84" r="7" fill="{trim}" {O}/>')
 
 
 def gear_frame():  # zm16_mc: four puzzle pieces complete the gear picture

@@ -2,20 +2,15 @@
 the way the engine places layers, so that the generator can refuse a layout that puts a
 target under a piece laid over every game (the launcher's home button)."""
 import math
-import os
-import re
 
-import art_common
+from scene_layers import drawing_size
 
-_sizes = {}
+_sizes = {}  # every scene asks again for the same drawings
 
 
 def _svg_size(rel):
     if rel not in _sizes:
-        with open(os.path.join(art_common.OUT, rel)) as fh:
-            head = fh.read(300)
-        w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
-        _sizes[rel] = (float(w), float(h))
+        _sizes[rel] = drawing_size(rel)
     return _sizes[rel]
 
 

@@ -5,6 +5,7 @@ from sea_palette import S, OUT, THIN
 import sea_icons
 import g3_kit as K
 from g3_kit import SYM
+from marks import PLAIN, plain_mark
 
 HOLE = "#34404c"
 
@@ -379,14 +380,8 @@ SHAPE_COLOURS = ["#d23a30", "#ee8a24", "#f2cf3a", "#4fa04a", "#3a76c8", "#8a52b4
 
 def shape(kind, cx, cy, r, fill):
     o = THIN
-    if kind == "circle":
-        return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" {o}/>'
-    if kind == "triangle":
-        return f'<path d="M{cx} {cy - r} L{cx + r} {cy + r * 0.8} L{cx - r} {cy + r * 0.8} Z" fill="{fill}" {o}/>'
-    if kind == "square":
-        return f'<rect x="{cx - r * 0.85}" y="{cy - r * 0.85}" width="{r * 1.7}" height="{r * 1.7}" fill="{fill}" {o}/>'
-    if kind == "diamond":
-        return f'<path d="M{cx} {cy - r} L{cx + r} {cy} L{cx} {cy + r} L{cx - r} {cy} Z" fill="{fill}" {o}/>'
+    if kind in PLAIN:
+        return plain_mark(kind, cx, cy, r, fill, o)
     if kind == "star":
         import math
         pts = " ".join(f"{cx + (r if i % 2 == 0 else r * 0.45) * math.cos(-math.pi / 2 + i * math.pi / 5):.1f},"

@@ -1,6 +1,8 @@
 """Building blocks of G3's scene clips: symbols made of drawings, objects and parts drawn as
 their items, dials, press buttons, the lock button and the progress meter."""
 from art_common import svg
+import controls
+from item_symbols import item_drawing, item_object, item_part
 from sea_palette import S, OUT, THIN
 import sea_icons
 
@@ -16,23 +18,16 @@ def label_text(s, size=20, colour=None, **kw):
 
 
 def icon_svg(k):
-    return svg(f"item{k}", 60, 60, sea_icons.ICONS[k](), "0 0 60 60")
+    return item_drawing(sea_icons.ICONS, k)
 
 
 def obj_symbol(k, size=64):
     """The object that gives item k, drawn as the item's picture."""
-    name = f"G3Obj{k}" if size == 64 else f"G3Obj{k}_{size}"
-    if name not in SYM:
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
-                     "layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
-    return name
+    return item_object(SYM, f"G3Obj{k}" if size == 64 else f"G3Obj{k}_{size}", icon_svg, k, size)
 
 
 def part_symbol(k, size=56):
-    name = f"G3Part{k}_{size}"
-    if name not in SYM:
-        SYM[name] = {"layers": [{"svg": icon_svg(k), "width": size, "height": size}]}
-    return name
+    return item_part(SYM, f"G3Part{k}_{size}", icon_svg, k, size)
 
 
 def drawing(name, w, h, body):
@@ -118,10 +113,7 @@ COLOUR_FRAMES = len(COLOURS) + 1
 def digit_dial():
     if "G3DigitDial" in SYM:
         return "G3DigitDial"
-    face = svg("dial_digit", 40, 52,
-               f'<rect x="1" y="1" width="38" height="50" rx="7" fill="{S["white"]}" stroke="{S["brassDk"]}" stroke-width="2.5"/>'
-               f'<rect x="4" y="4" width="32" height="7" rx="3" fill="#000" fill-opacity="0.12"/>'
-               f'<rect x="4" y="41" width="32" height="7" rx="3" fill="#000" fill-opacity="0.12"/>')
+    face = svg("dial_digit", 40, 52, controls.dial_face(40, 52, S["white"], S["brassDk"], 2.5, 7, band=7))
     layers = [{"svg": face}]
     for v in range(1, DIGITS):
         layers.append(label_text(str(v), 28, frames=v, width=40, height=52))
@@ -132,8 +124,7 @@ def digit_dial():
 def colour_dial():
     if "G3ColourDial" in SYM:
         return "G3ColourDial"
-    face = svg("dial_colour_face", 40, 52,
-               f'<rect x="1" y="1" width="38" height="50" rx="7" fill="{S["white"]}" stroke="{S["brassDk"]}" stroke-width="2.5"/>')
+    face = svg("dial_colour_face", 40, 52, controls.dial_face(40, 52, S["white"], S["brassDk"], 2.5, 7))
     layers = [{"svg": face}]
     for v, c in enumerate(COLOURS, 1):
         layers.append({"svg": svg(f"dial_colour{v}", 28, 38,
@@ -160,9 +151,7 @@ def lock_button():
                  f'<circle cx="35" cy="35" r="32" fill="{S["green"]}" stroke="{S["brassHi"]}" stroke-width="4"/>'
                  f'<rect x="22" y="33" width="26" height="21" rx="3" fill="{S["brassHi"]}"/>'
                  f'<path d="M26 33 L26 20 Q35 9 44 20" fill="none" stroke="{S["brassHi"]}" stroke-width="4"/>')
-    SYM["G3LockButton"] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, 70, 70],
-                           "layers": [{"svg": ready, "frames": 1}, {"svg": opened, "frames": 2}]}
-    return "G3LockButton"
+    return controls.two_frame_button(SYM, "G3LockButton", 70, ready, opened)
 
 
 # --- press buttons ----------------------------------------------------------------------
@@ -179,9 +168,7 @@ def press_button(name, size, face_up, face_down, overlay=""):
     down = svg(f"{name.lower()}_down", s, s,
                f'<circle cx="{s / 2}" cy="{s / 2}" r="{s / 2 - 1}" fill="{S["lamp"]}" opacity="0.6"/>'
                f'<circle cx="{s / 2}" cy="{s / 2 + 1}" r="{s / 2 - 4}" fill="{face_down}" {OUT}/>' + overlay)
-    SYM[name] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, s, s],
-                 "layers": [{"svg": up, "frames": 1}, {"svg": down, "frames": 2}]}
-    return name
+    return controls.two_frame_button(SYM, name, s, up, down)
 
 
 def grid_buttons(symbols, cols, x0, y0, pitch_x, pitch_y, order=None):
@@ -212,8 +199,6 @@ def meter(frames):
                 + "".join(f'<rect x="{6 + i * 22.8:.1f}" y="9" width="1.5" height="12" fill="{S["seaLt"]}" opacity="0.5"/>' for i in range(1, 10))
                 + f'<circle cx="257" cy="15" r="13" fill="{S["lamp"]}" stroke="{S["brass"]}" stroke-width="2"/>'
                 f'<circle cx="257" cy="15" r="6" fill="{S["lampHi"]}"/>')
-    SYM[name] = {"frames": frames, "layers": [
-        {"svg": track},
-        {"child": "fill", "symbol": "G3MeterFill", "x": 6, "y": 8, "scaleX": 0.001, "ease": "hold",
-         "keys": [{"frame": 2, "scaleX": round(2 / frames, 4), "ease": "linear"}, {"frame": frames, "scaleX": 1}]}]}
-    return name
+    return controls.meter(SYM, name, frames, track, "G3MeterFill", (6, 8), ease="hold",
+                          keys=[{"frame": 2, "scaleX": round(2 / frames, 4), "ease": "linear"},
+                                {"frame": frames, "scaleX": 1}])

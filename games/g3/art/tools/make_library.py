@@ -2,9 +2,7 @@
 """Writes G3's art library (../library.json), its drawings (../svg/) and docs/g3-art.md from
 the tables in this folder. Run it again after changing a table; the output is what the game
 loads."""
-import json
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -15,7 +13,10 @@ art_common.set_output(os.path.join(HERE, ".."))
 from art_common import svg, box  # noqa: E402
 from sea_palette import S  # noqa: E402
 import sea_decor  # noqa: E402
-from engine_pieces import engine_layers  # noqa: E402
+from library_file import clear_drawings, write_library  # noqa: E402
+import scene_layers  # noqa: E402
+from engine_pieces import AREA  # noqa: E402
+from timeline import LABELS, FRAME, game_clip, named_parts  # noqa: E402
 import g3_kit as K  # noqa: E402
 import g3_clips  # noqa: E402
 import g3_pictures  # noqa: E402
@@ -25,12 +26,6 @@ import g3_doc  # noqa: E402
 
 SYM = K.SYM
 ART = art_common.OUT
-AREA = (0, 44, 720, 436)   # the play area left by the HUD strip and the bar column
-
-LABELS = (["add", "start", "inst", "game", "main1", "main2", "main3", "main4", "main5"]
-          + [f"zoom{n}" for n in range(1, 49)] + ["zoom61", "zoom62"]
-          + [f"iner{n}" for n in range(1, 17)] + ["cong"])
-FRAME = {label: i + 1 for i, label in enumerate(LABELS)}
 
 LOCKS = {"zm12", "zm20", "zm22", "zm32", "zm38"}
 CLICK_PUZZLES = {"zm23": 23, "zm25": 11, "zm26": 12, "zm28": 15, "zm30": 9, "zm36": 22}
@@ -134,37 +129,25 @@ def object_top(decor):
 # --- room pieces ----------------------------------------------------------------------------
 
 def hotspot_symbol():
-    if "G3Hotspot" not in SYM:
-        SYM["G3Hotspot"] = {"handCursor": True, "hitArea": [0, 0, 100, 100], "layers": [
-            {"svg": svg("hotspot", 100, 100, '<rect x="1" y="1" width="98" height="98" rx="12" '
-                                              'fill="#ffffff" fill-opacity="0.06"/>')}]}
-    return "G3Hotspot"
+    return scene_layers.hotspot_symbol(SYM, "G3Hotspot", "#ffffff", 0.06)
+
+
+def arrow_drawing(turn):
+    """The room arrow, pointing right before it is turned by turn degrees."""
+    return (f'<circle cx="28" cy="28" r="25" fill="{S["red"]}" fill-opacity="0.9" stroke="{S["white"]}" stroke-width="4"/>'
+            f'<path d="M21 15 L39 28 L21 41 Z" fill="{S["white"]}" transform="rotate({turn} 28 28)"/>')
 
 
 def arrow_symbol(direction):
-    name = f"G3Arrow{direction.capitalize()}"
-    if name not in SYM:
-        rot = {"right": 0, "down": 90, "left": 180, "up": 270}[direction]
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, 56, 56], "layers": [{"svg": svg(
-            f"arrow_{direction}", 56, 56,
-            f'<circle cx="28" cy="28" r="25" fill="{S["red"]}" fill-opacity="0.9" stroke="{S["white"]}" stroke-width="4"/>'
-            f'<path d="M21 15 L39 28 L21 41 Z" fill="{S["white"]}" transform="rotate({rot} 28 28)"/>')}]}
-    return name
+    return scene_layers.arrow_symbol(SYM, "G3", direction, arrow_drawing)
 
 
 def hotspot(label, rect, frame):
-    x, y, w, h = rect
-    return {"child": label, "symbol": hotspot_symbol(), "frames": frame, "x": x, "y": y,
-            "scaleX": round(w / 100, 4), "scaleY": round(h / 100, 4)}
+    return scene_layers.hotspot(label, rect, frame, hotspot_symbol())
 
 
 def fit(symbol, rect, frame, name, limit=None):
-    w, h = K.size_of(symbol)
-    s = min(rect[2] / w, rect[3] / h)
-    if limit:
-        s = min(s, limit)
-    return {"child": name, "symbol": symbol, "frames": frame, "scale": round(s, 4),
-            "x": round(rect[0] + (rect[2] - w * s) / 2, 1), "y": round(rect[1] + (rect[3] - h * s) / 2, 1)}
+    return scene_layers.fitted(name, symbol, K.size_of(symbol), rect, frame, limit)
 
 
 # --- the timeline -----------------------------------------------------------------------------
@@ -180,14 +163,12 @@ def build():
     def add(label, layer, path):
         children.append(layer)
         scene_map.setdefault(label, []).append(path)
-        sym = SYM.get(layer["symbol"], {})
         if layer["symbol"] != "G3Hotspot":
-            for inner in sym.get("layers", []):
-                c = inner.get("child", "")
-                if c[:1] in ("i", "q", "l") and c[1:].isdigit():
-                    scene_map[label].append(f"{path}.{c}")
-                if c.startswith("obj"):
-                    scene_map.setdefault(label + "@last", []).append(f"{path}.{c}")
+            scene_map[label].extend(named_parts(SYM, layer["symbol"], path, ("i", "q", "l")))
+            # the objects a clip shows on its last frame, listed apart for the docs
+            for inner in SYM.get(layer["symbol"], {}).get("layers", []):
+                if inner.get("child", "").startswith("obj"):
+                    scene_map.setdefault(label + "@last", []).append(f"{path}.{inner['child']}")
 
     # rooms: backdrop, room copies and free objects, hotspots, arrows
     for label, room in ROOMS.items():
@@ -202,10 +183,7 @@ def build():
                 add(label, fit(clips[what[1]], rect, f, what[1]), what[1])
             elif what[0] == "obj":
                 k = what[1]
-                s = min(rect[2], rect[3])
-                add(label, {"child": f"obj{k}", "symbol": K.obj_symbol(k), "frames": f,
-                            "x": rect[0] + (rect[2] - s) / 2, "y": rect[1] + (rect[3] - s) / 2,
-                            "scale": round(s / 64, 4)}, f"obj{k}")
+                add(label, scene_layers.object_in(k, K.obj_symbol(k), rect, f), f"obj{k}")
         for spot, rect, what in room["spots"]:
             add(label, hotspot(spot, rect, f), spot)
         for target, side in room["nav"]:
@@ -253,18 +231,13 @@ def build():
                             "x": 240, "y": 62}, "loadMc1")
 
     # inspect views
-    card = svg("item_view_card", 560, 380,
-               f'<rect x="4" y="8" width="552" height="368" rx="20" fill="#000" fill-opacity="0.35"/>'
-               f'<rect x="2" y="2" width="552" height="368" rx="20" fill="{S["white"]}" stroke="{S["red"]}" stroke-width="6"/>'
-               f'<rect x="16" y="16" width="524" height="340" rx="12" fill="none" stroke="{S["seaLt"]}" stroke-width="2"/>')
-    dim = svg("item_view_dim", 720, 436, f'<rect width="720" height="436" fill="{S["night"]}" fill-opacity="0.85"/>')
+    backing = scene_layers.inspect_drawings(S["white"], S["red"], 6, S["seaLt"], S["night"], 0.85)
     views = {1: "in1", 2: "in2", 3: "in3", 4: "colour_plate", 5: "in5", 6: "in6", 7: "in7",
              8: "press_counts36"}
     for n in range(1, 17):
         label = f"iner{n}"
         f = FRAME[label]
-        layers.append({"svg": dim, "frames": f, "x": 0, "y": 44})
-        layers.append({"svg": card, "frames": f, "x": 80, "y": 72})
+        layers.extend(scene_layers.inspect_backing(backing, f))
         v = views.get(n, "plain_card")
         if v in g3_pictures.PICTURES:
             layers.append({"svg": svg(f"picture_{v}", g3_pictures.W, g3_pictures.H, g3_pictures.PICTURES[v]()),
@@ -286,16 +259,9 @@ def build():
     for label in ("add", "inst", "game", "cong"):
         layers.append({"svg": screen, "frames": FRAME[label]})
     SYM["G3TitleArt"] = {"layers": [{"svg": screen}]}
-    eng, eng_paths = engine_layers(FRAME, LABELS, SYM)
     # The title screen shows the lighthouse over the engine's panelled wall.
-    at = next(i for i, l in enumerate(eng) if l.get("child") == "backdrop") + 1
-    eng.insert(at, {"child": "titleArt", "symbol": "G3TitleArt", "frames": FRAME["start"]})
-    eng_paths["start"].insert(1, "titleArt")
-    for label, paths in eng_paths.items():
-        scene_map.setdefault(label, []).extend(paths)
-
-    SYM["gameMc"] = {"frames": len(LABELS), "labels": FRAME, "layers": layers + children + eng}
-    build_slot()
+    game_clip(SYM, layers, children, scene_map, title_art="G3TitleArt")
+    scene_layers.inventory_slot(SYM, 39, K.icon_svg)
     return scene_map
 
 
@@ -311,26 +277,10 @@ def screen_backdrop():
             f'<g transform="translate(650,120) scale(2)">{g3_pictures.lighthouse()}</g>')
 
 
-def build_slot():
-    layers = [{"svg": K.icon_svg(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48} for k in range(1, 40)]
-    SYM["InventorySlot"] = {"frames": 39, "hitArea": [0, 0, 56, 56], "layers": layers}
-
-
-def write(engine_include):
-    symbols = {}
-    for name, sym in sorted(SYM.items()):
-        symbols[name] = {k: v for k, v in sym.items() if k != "size"}
-    lib = {"format": 1, "include": [engine_include], "symbols": symbols}
-    with open(os.path.join(ART, "library.json"), "w") as fh:
-        json.dump(lib, fh, indent=1, ensure_ascii=False)
-        fh.write("\n")
-
-
 if __name__ == "__main__":
-    svg_dir = os.path.join(ART, "svg")
-    if os.path.isdir(svg_dir):
-        shutil.rmtree(svg_dir)
+    clear_drawings(ART)
     scene_map = build()
-    write("../../../engine/art/library.json")
+    # "size" is the clips' natural size, kept for placing them here; the engine has no use for it
+    write_library(ART, SYM, "../../../engine/art/library.json", drop=("size",))
     g3_doc.write(os.path.join(ART, "..", "..", "..", "docs", "g3-art.md"), LABELS, FRAME, scene_map, ROOMS)
     print(f"{len(SYM)} symbols, {len(LABELS)} scene frames")

@@ -1,0 +1,23 @@
+"""Writing a game's art library: clearing the old drawings before a run, and writing
+library.json with the symbols in name order so that a rerun gives the same file."""
+import json
+import os
+import shutil
+
+
+def clear_drawings(art_dir):
+    """Removes art_dir/svg/, so that no drawing a table no longer names is left behind."""
+    svg_dir = os.path.join(art_dir, "svg")
+    if os.path.isdir(svg_dir):
+        shutil.rmtree(svg_dir)
+
+
+def write_library(art_dir, symbols, engine_include, drop=()):
+    """Writes art_dir/library.json: the symbols, each without the generator-only fields in
+    drop, after the engine's library they include."""
+    kept = {name: {k: v for k, v in sym.items() if k not in drop}
+            for name, sym in sorted(symbols.items())}
+    lib = {"format": 1, "include": [engine_include], "symbols": kept}
+    with open(os.path.join(art_dir, "library.json"), "w") as fh:
+        json.dump(lib, fh, indent=1, ensure_ascii=False)
+        fh.write("\n")

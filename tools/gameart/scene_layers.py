@@ -1,0 +1,109 @@
+"""Symbols and layers that every game places on its scenes in the same way: the faint
+hotspot scaled over what it opens, the arrows to other rooms, clips and objects fitted into
+a rectangle or centred at their natural size, the card under the inspect views, and the
+inventory slot with one frame an item."""
+import os
+import re
+
+import art_common
+
+ARROW_TURN = {"right": 0, "down": 90, "left": 180, "up": 270}
+
+
+def drawing_size(rel):
+    """Width and height of a drawing already written, read from its svg element."""
+    with open(os.path.join(art_common.OUT, rel)) as fh:
+        head = fh.read(300)
+    w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
+    return float(w), float(h)
+
+
+def natural_size(symbols, name):
+    """The size of a symbol's first layer: its drawing's own size unless the layer sets one."""
+    layer = symbols[name]["layers"][0]
+    w, h = drawing_size(layer["svg"])
+    return float(layer.get("width", w)), float(layer.get("height", h))
+
+
+def fit(vw, vh, rect, limit=None):
+    """Scale and top-left that fit a vw by vh picture into rect, centred, keeping its shape;
+    the scale is at most limit when one is given."""
+    x, y, w, h = rect
+    s = min(w / vw, h / vh)
+    if limit:
+        s = min(s, limit)
+    return s, x + (w - vw * s) / 2, y + (h - vh * s) / 2
+
+
+def fitted(name, symbol, size, rect, frame, limit=None):
+    """A child layer showing symbol, of natural size (w, h), fitted into rect."""
+    s, x, y = fit(size[0], size[1], rect, limit)
+    return {"child": name, "symbol": symbol, "frames": frame, "scale": round(s, 4),
+            "x": round(x, 1), "y": round(y, 1)}
+
+
+def centred(name, symbol, size, centre, room, most, frame):
+    """A child layer showing symbol, of natural size (w, h), centred on centre and scaled to
+    fit room (width, height), but at most to most."""
+    w, h = size
+    s = min(most, room[1] / h, room[0] / w)
+    return {"child": name, "symbol": symbol, "frames": frame, "scale": round(s, 3),
+            "x": round(centre[0] - w * s / 2), "y": round(centre[1] - h * s / 2)}
+
+
+def object_in(k, symbol, rect, frame):
+    """The child objk showing the 64-unit object symbol as large as fits square in the
+    middle of rect."""
+    s = min(rect[2], rect[3])
+    return {"child": f"obj{k}", "symbol": symbol, "frames": frame,
+            "x": rect[0] + (rect[2] - s) / 2, "y": rect[1] + (rect[3] - s) / 2, "scale": round(s / 64, 4)}
+
+
+def hotspot_symbol(symbols, name, fill, opacity):
+    """A 100 by 100 touch area with the pointing hand, all but see-through."""
+    if name not in symbols:
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, 100, 100], "layers": [
+            {"svg": art_common.svg("hotspot", 100, 100, '<rect x="1" y="1" width="98" height="98" rx="12" '
+                                                        f'fill="{fill}" fill-opacity="{opacity}"/>')}]}
+    return name
+
+
+def hotspot(label, rect, frame, symbol):
+    """The hotspot child `label`, scaled over rect."""
+    x, y, w, h = rect
+    return {"child": label, "symbol": symbol, "frames": frame, "x": x, "y": y,
+            "scaleX": round(w / 100, 4), "scaleY": round(h / 100, 4)}
+
+
+def arrow_symbol(symbols, prefix, direction, drawing, size=56):
+    """prefix + Arrow + direction: a size-square button whose drawing(turn) points right
+    when turn is 0 and is turned by turn degrees for the other directions."""
+    name = f"{prefix}Arrow{direction.capitalize()}"
+    if name not in symbols:
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, size, size], "layers": [{"svg": art_common.svg(
+            f"arrow_{direction}", size, size, drawing(ARROW_TURN[direction]))}]}
+    return name
+
+
+def inventory_slot(symbols, count, icon_svg):
+    """InventorySlot: frame k shows item k, 48 by 48 inside the 56 by 56 slot."""
+    layers = [{"svg": icon_svg(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48}
+              for k in range(1, count + 1)]
+    symbols["InventorySlot"] = {"frames": count, "hitArea": [0, 0, 56, 56], "layers": layers}
+
+
+def inspect_drawings(fill, edge, edge_width, rim, dim, dim_opacity):
+    """Writes what lies under every inspect view, in the game's colours: the card the item is
+    shown on (560 by 380) and the cover that dims the play area. Returns (cover, card)."""
+    card = art_common.svg("item_view_card", 560, 380,
+                          '<rect x="4" y="8" width="552" height="368" rx="20" fill="#000" fill-opacity="0.35"/>'
+                          f'<rect x="2" y="2" width="552" height="368" rx="20" fill="{fill}" stroke="{edge}" stroke-width="{edge_width}"/>'
+                          f'<rect x="16" y="16" width="524" height="340" rx="12" fill="none" stroke="{rim}" stroke-width="2"/>')
+    cover = art_common.svg("item_view_dim", 720, 436, f'<rect width="720" height="436" fill="{dim}" fill-opacity="{dim_opacity}"/>')
+    return cover, card
+
+
+def inspect_backing(drawings, frame):
+    """The cover over the play area and the card centred on it, on one inspect view's frame."""
+    cover, card = drawings
+    return [{"svg": cover, "frames": frame, "x": 0, "y": 44}, {"svg": card, "frames": frame, "x": 80, "y": 72}]
