@@ -3,44 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "games/g1/g1_art_names.hpp"
 #include "games/g1/g1_tables.hpp"
-#include "platform/art/library.hpp"
-#include "tests/g1/art_paths.hpp"
-#include "tests/g1/g1_real_art.hpp"
+#include "tests/support/real_art_test.hpp"
 
 namespace latchkey::g1 {
 namespace {
 
-using latchkey::testing::reach;
-
-class G1Art : public ::testing::Test {
+class G1Art : public latchkey::testing::RealArtTest {
  protected:
-  void SetUp() override {
-    gameMc = latchkey::testing::g1RealLibrary().create("gameMc", "gameMc");
-    ASSERT_TRUE(gameMc);
-  }
-  Clip* onScene(const std::string& scene, const std::string& path) {
-    if (!gameMc->gotoAndStop(scene)) return nullptr;
-    return reach(*gameMc, path);
-  }
-
-  Clip::Ptr gameMc;
+  G1Art() : RealArtTest("g1") {}
 };
 
 TEST_F(G1Art, HoldsEveryNameTheCodeUses) {
-  for (const ArtName& name : g1ArtNames()) {
-    SCOPED_TRACE(name.scene + " " + name.path + " " + name.label);
-    ASSERT_TRUE(gameMc->frameOfLabel(name.scene)) << "no scene";
-    Clip* clip = onScene(name.scene, name.path);
-    EXPECT_TRUE(clip) << "missing";
-    if (clip && !name.label.empty()) {
-      EXPECT_TRUE(clip->frameOfLabel(name.label));
-    }
-  }
+  expectEveryName(g1ArtNames());
 }
 
 TEST_F(G1Art, ClipsHaveTheFramesTheRulesCount) {

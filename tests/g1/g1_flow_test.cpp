@@ -92,11 +92,7 @@ TEST_F(G1Flow, CompletedFinaleWaitsOnFrame3AndOnlyTheCloseUpSendsToTheGrid) {
 void carry(G1StandIn& g, int from, int to) {
   Point a{trayCell(from).x + 5, trayCell(from).y + 5};
   Point b = boardCell(to);
-  g.stage.pointerMove(a);
-  g.stage.pointerDown(a);
-  g.stage.pointerMove(b);
-  g.stage.tick();
-  g.stage.pointerUp(b);
+  g.dragFrom(a, b);
 }
 
 TEST_F(G1Flow, GridSolvedInPlayReturnsToTheFinaleWhichStartsClosing) {

@@ -35,10 +35,7 @@ std::vector<ViewDrop> viewDrops() {
 void inspect(G1OnRealArt& art, int frame) {
   Clip* s = art.slotOf(frame);
   ASSERT_NE(s, nullptr) << "item " << frame << " in the bar";
-  Point at = G1OnRealArt::centre(*s);
-  art.stage.pointerMove(at);
-  art.stage.pointerDown(at);
-  art.stage.pointerUp(at);
+  art.tapAt(G1OnRealArt::centre(*s));
 }
 
 TEST(G1InspectDropTable, TheViewRulesAreItem13InTheShovelViewAndItem17InTheBottleView) {

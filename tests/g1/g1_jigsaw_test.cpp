@@ -10,6 +10,7 @@
 
 #include "games/g1/g1_tables.hpp"
 #include "tests/g1/g1_real_art.hpp"
+#include "tests/support/fault_list.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -27,10 +28,7 @@ class G1Jigsaw : public ::testing::Test {
     art.game().goToScene("main4");
     Clip* hotspot = art.find("zoom39");
     ASSERT_NE(hotspot, nullptr);
-    Point at = G1OnRealArt::centre(*hotspot);
-    art.stage.pointerMove(at);
-    art.stage.pointerDown(at);
-    art.stage.pointerUp(at);
+    art.tapAt(G1OnRealArt::centre(*hotspot));
     art.stage.tick();
     ASSERT_EQ(art.game().currentScene(), "zoom62");
     board = art.find("puzz62");
@@ -131,9 +129,7 @@ TEST_F(G1Jigsaw, PieceLetGoAnywhereButItsSlotGoesHome) {
     }
     ASSERT_EQ(art.stage.dragged(), nullptr);
   }
-  std::string text;
-  for (const auto& f : faults) text += "\n  " + f;
-  EXPECT_TRUE(faults.empty()) << text;
+  EXPECT_TRUE(faults.empty()) << listed(faults);
   EXPECT_EQ(art.game().var("puzzle62"), 0);
   // Misses spoil nothing: every piece still goes into its slot afterwards.
   for (int k = 1; k <= kPieces; ++k) {
@@ -148,10 +144,7 @@ TEST_F(G1Jigsaw, ResetBringsEveryPieceHomeAndTheBoardPlaysAgain) {
 
   Clip* reset = art.find("reset_btn");
   ASSERT_NE(reset, nullptr);
-  Point at = G1OnRealArt::centre(*reset);
-  art.stage.pointerMove(at);
-  art.stage.pointerDown(at);
-  art.stage.pointerUp(at);
+  art.tapAt(G1OnRealArt::centre(*reset));
   for (int k = 1; k <= kPieces; ++k) EXPECT_EQ(homeState(k), "") << k;
 
   // The board starts afresh: homes are the same and every piece can be placed again.

@@ -2,18 +2,10 @@
 // under test need, a store in a temporary folder and recording sound and browser.
 #pragma once
 
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "games/g1/g1_game.hpp"
-#include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
-#include "platform/sound/recording_sound_service.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "platform/web/recording_browser.hpp"
-#include "tests/launcher/temp_dir.hpp"
+#include "tests/support/game_on_stage.hpp"
 
 namespace latchkey::testing {
 
@@ -103,52 +95,11 @@ inline std::string standInLibrary() {
   return json;
 }
 
-class G1StandIn {
+class G1StandIn : public GameOnStage<g1::G1Game> {
  public:
   G1StandIn()
-      : library_(load(dir_.path() / "library.json", standInLibrary())),
-        settings_(Settings::load(write(dir_.path() / "settings.json", R"({"links": {
-            "skip61": "https://latchkey.games/play.php?id=97",
-            "skip62": "https://latchkey.games/play.php?id=102"}})"))),
-        game_(std::make_unique<g1::G1Game>(engine::EngineServices{
-            stage, scheduler, scope, sound, browser, *library_, settings_, dir_.path(),
-            [](Clip::Ptr, PortalAds::Listener) { return std::unique_ptr<PortalAds>(); }})) {
-    stage.root().addChild(game_->clip());
-  }
-  ~G1StandIn() { stage.root().removeChild(game_->clip().get()); }
-
-  g1::G1Game& game() { return *game_; }
-  Clip* find(std::string_view path) { return game_->find(path); }
-  void touch(Clip* clip) { send(EventType::Touch, clip); }
-  void press(Clip* clip) { send(EventType::Press, clip); }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage.tick();
-  }
-
-  Scheduler scheduler;
-  Stage stage{scheduler};
-  Scope scope{scheduler};
-  RecordingSoundService sound;
-  RecordingBrowser browser;
-
- private:
-  static std::filesystem::path write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-    return file;
-  }
-  static std::unique_ptr<const Library> load(const std::filesystem::path& file,
-                                             const std::string& text) {
-    return Library::load(write(file, text));
-  }
-  static void send(EventType type, Clip* clip) {
-    Event e{type, clip, clip, {}};
-    clip->dispatch(e);
-  }
-
-  TempDir dir_;
-  std::unique_ptr<const Library> library_;
-  Settings settings_;
-  std::unique_ptr<g1::G1Game> game_;
+      : GameOnStage(standInLibrary(), skipLinkSettings("https://latchkey.games/play.php?id=97",
+                                                       "https://latchkey.games/play.php?id=102")) {}
 };
 
 }  // namespace latchkey::testing

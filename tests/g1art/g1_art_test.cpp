@@ -5,97 +5,36 @@
 // the build folder (g1art_scenes/) to be looked at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "platform/art/library.hpp"
-#include "platform/render/renderer.hpp"
 #include "tests/g1/g1_real_art.hpp"
-#include "tests/g1art/g1_library.hpp"
+#include "tests/support/game_art_checks.hpp"
+#include "tests/support/game_art_hint_card.hpp"
+#include "tests/support/game_art_render.hpp"
+#include "tests/support/game_art_test.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-const std::filesystem::path kSource(LATCHKEY_SOURCE_DIR);
-const std::filesystem::path kDoc = kSource / "docs/g1-art.md";
-
-std::vector<std::string> g1Labels() {
-  std::vector<std::string> labels = {"add", "start", "inst", "game"};
-  for (int n = 1; n <= 5; ++n) labels.push_back("main" + std::to_string(n));
-  for (int n = 1; n <= 48; ++n) labels.push_back("zoom" + std::to_string(n));
-  labels.push_back("zoom61");
-  labels.push_back("zoom62");
-  for (int n = 1; n <= 16; ++n) labels.push_back("iner" + std::to_string(n));
-  labels.push_back("cong");
-  return labels;
-}
-
-// The "Scene map" table of the docs: scene label -> instance paths.
-std::map<std::string, std::vector<std::string>> docSceneMap() {
-  std::ifstream in(kDoc);
-  std::map<std::string, std::vector<std::string>> map;
-  std::string line;
-  bool inMap = false;
-  const std::regex row(R"re(^\| "([a-z0-9A-Z]+)" \| \d+ \| (.*)\|$)re");
-  const std::regex name("`([^`]+)`");
-  while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) inMap = line == "## Scene map";
-    std::smatch m;
-    if (!inMap || !std::regex_match(line, m, row)) continue;
-    std::string rest = m[2];
-    auto& paths = map[m[1]];
-    for (std::sregex_iterator it(rest.begin(), rest.end(), name), end; it != end; ++it)
-      paths.push_back((*it)[1]);
-  }
-  return map;
-}
-
-class G1Art : public ::testing::Test {
+class G1Art : public GameArtTest {
  protected:
-  static const Library& library() { return g1Library(); }
-  void SetUp() override {
-    gameMc = library().create("gameMc", "gameMc");
-    ASSERT_NE(gameMc, nullptr);
-  }
-  Clip* at(const std::string& label, const std::string& path) {
-    EXPECT_TRUE(gameMc->gotoAndStop(label)) << label;
-    return gameMc->find(path);
-  }
-
-  Clip::Ptr gameMc;
+  G1Art() : GameArtTest("g1") {}
 };
 
 TEST(G1ArtLoading, LoadsWithTheEngineArt) {
-  std::unique_ptr<const Library> lib;
-  ASSERT_NO_THROW(lib = Library::load(kG1Library));
-  EXPECT_NE(lib->symbol("fGamePlayUI"), nullptr);
-  ASSERT_NE(lib->translations(), nullptr);
+  expectLoadsWithTheEngineArt("g1");
 }
 
 TEST_F(G1Art, TimelineCarriesEveryG1SceneInOrder) {
-  const auto expected = g1Labels();
-  const auto& labels = gameMc->labels();
-  ASSERT_EQ(labels.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(labels[i].name, expected[i]);
-    EXPECT_EQ(labels[i].frame, static_cast<int>(i) + 1) << expected[i];
-  }
-  EXPECT_EQ(gameMc->totalFrames(), static_cast<int>(expected.size()));
+  expectTimelineCarriesEverySceneInOrder();
 }
 
 TEST_F(G1Art, EveryPathOfTheSceneMapExistsOnItsFrame) {
-  const auto map = docSceneMap();
-  ASSERT_EQ(map.size(), g1Labels().size()) << "the docs' scene map lists every scene";
-  for (const auto& [label, paths] : map) {
-    ASSERT_TRUE(gameMc->gotoAndStop(label)) << label;
-    for (const auto& path : paths) EXPECT_NE(gameMc->find(path), nullptr) << label << ": " << path;
-  }
+  expectEveryPathOfTheSceneMapOnItsFrame();
 }
 
 TEST_F(G1Art, RoomsHoldAHotspotForEachCloseUpOfTheirs) {
@@ -156,16 +95,6 @@ TEST_F(G1Art, RoomsShowCopiesOfTheirCloseUpsSceneClipsAndObjects) {
   EXPECT_EQ(at("zoom25", "zm25_mc")->symbol(), s);
 }
 
-// Sends the clip to its last frame and tells whether the object is there.
-void expectObjectOnLastFrame(Clip* clip, const std::string& obj, const std::string& what) {
-  ASSERT_NE(clip, nullptr) << what;
-  EXPECT_EQ(clip->find(obj), nullptr) << what << ": " << obj << " shows only when finished";
-  clip->gotoAndStop(clip->totalFrames());
-  Clip* o = clip->find(obj);
-  ASSERT_NE(o, nullptr) << what << ": " << obj;
-  EXPECT_TRUE(o->handCursor()) << what << ": " << obj;
-}
-
 TEST_F(G1Art, SceneClipsHoldTheirObjectsOnTheLastFrame) {
   const std::vector<std::tuple<std::string, std::string, std::string>> rows = {
       {"zoom2", "zm2_mc", "obj2"},    {"zoom3", "zm3_mc", "obj3"},
@@ -178,7 +107,8 @@ TEST_F(G1Art, SceneClipsHoldTheirObjectsOnTheLastFrame) {
       {"zoom29", "zm29_mc", "obj28"}, {"zoom34", "zm34_mc", "obj33"},
       {"zoom36", "zm36_mc", "obj35"}, {"iner3", "in3_mc", "obj38"},
       {"iner4", "in4_mc", "obj39"}};
-  for (const auto& [scene, clip, obj] : rows) expectObjectOnLastFrame(at(scene, clip), obj, scene);
+  for (const auto& [scene, clip, obj] : rows)
+    expectObjectOnlyOnTheLastFrame(at(scene, clip), obj, scene);
 }
 
 TEST_F(G1Art, FreeObjectsLieInTheirCloseUps) {
@@ -196,56 +126,27 @@ TEST_F(G1Art, FreeObjectsLieInTheirCloseUps) {
 TEST_F(G1Art, DialLocksHaveFiveTenFrameDialsAndALockButton) {
   for (const std::string n : {"10", "16", "18"}) {
     Clip* lock = at("zoom" + n, "zm" + n + "_mc");
-    ASSERT_NE(lock, nullptr);
-    EXPECT_EQ(lock->frameOfLabel("a1"), 2);
-    for (int d = 1; d <= 5; ++d) {
-      Clip* dial = lock->find("q" + std::to_string(d));
-      ASSERT_NE(dial, nullptr) << n << " q" << d;
-      EXPECT_EQ(dial->totalFrames(), 10);
-      EXPECT_TRUE(dial->handCursor());
-    }
-    Clip* button = gameMc->find("lock1");
-    ASSERT_NE(button, nullptr) << n;
-    EXPECT_EQ(button->totalFrames(), 2);
-    // The dials stay the same instances while the lid opens.
-    Clip* first = lock->find("q1");
-    lock->gotoAndStop("a1");
-    EXPECT_EQ(lock->find("q1"), first);
+    expectDialLock(*gameMc, lock, std::vector<int>(5, 10), "zm" + n + "_mc");
+    if (!lock) continue;
+    for (int d = 1; d <= 5; ++d)
+      if (Clip* dial = lock->find("q" + std::to_string(d))) {
+        EXPECT_EQ(dial->totalFrames(), 10) << n << " q" << d;
+      }
   }
 }
 
 TEST_F(G1Art, ClickMovesOpenFromA1) {
   for (const auto& [scene, clip] : std::vector<std::pair<std::string, std::string>>{
            {"zoom9", "zm9_mc"}, {"zoom11", "zm11_mc"}, {"iner5", "in5_mc"}, {"iner6", "in6_mc"}}) {
-    Clip* c = at(scene, clip);
-    ASSERT_NE(c, nullptr) << clip;
-    EXPECT_EQ(c->frameOfLabel("a1"), 2) << clip;
-    EXPECT_GT(c->totalFrames(), 2) << clip;
-    EXPECT_TRUE(c->handCursor()) << clip;
+    expectOpensFromA1AtATouch(at(scene, clip), clip);
   }
 }
 
 TEST_F(G1Art, ClickPuzzlesHaveTheirButtonsAnimationAndMeter) {
-  struct Row {
-    std::string scene, clip;
-    int buttons, from, meter;
-  };
-  for (const Row& r : {Row{"zoom4", "zm4_mc", 6, 4, 12}, Row{"zoom20", "zm20_mc", 5, 19, 32},
-                       Row{"zoom34", "zm34_mc", 5, 33, 10}}) {
-    Clip* c = at(r.scene, r.clip);
-    ASSERT_NE(c, nullptr);
-    EXPECT_GT(c->totalFrames(), r.from) << r.clip << " plays from frame " << r.from;
-    for (int b = 1; b <= r.buttons; ++b) {
-      Clip* q = c->find("q" + std::to_string(b));
-      ASSERT_NE(q, nullptr) << r.clip << " q" << b;
-      EXPECT_EQ(q->totalFrames(), 2);
-      EXPECT_TRUE(q->handCursor());
-    }
-    EXPECT_EQ(c->find("q" + std::to_string(r.buttons + 1)), nullptr);
-    Clip* meter = gameMc->find("loadMc1");
-    ASSERT_NE(meter, nullptr) << r.scene;
-    EXPECT_GE(meter->totalFrames(), r.meter) << r.scene;
-  }
+  for (const ClickPuzzle& r :
+       {ClickPuzzle{"zoom4", "zm4_mc", 6, 4, 12}, ClickPuzzle{"zoom20", "zm20_mc", 5, 19, 32},
+        ClickPuzzle{"zoom34", "zm34_mc", 5, 33, 10}})
+    expectClickPuzzle(*gameMc, r);
 }
 
 TEST_F(G1Art, PartDropTargetsHaveOnePartPerItemAndWaitOnFrame3) {
@@ -255,11 +156,7 @@ TEST_F(G1Art, PartDropTargetsHaveOnePartPerItemAndWaitOnFrame3) {
                                                               {"zoom25", "zm25_mc", 4},
                                                               {"zoom36", "zm36_mc", 3},
                                                               {"zoom39", "zm39_mc", 3}}) {
-    Clip* c = at(scene, clip);
-    ASSERT_NE(c, nullptr);
-    for (int i = 1; i <= parts; ++i)
-      EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << i;
-    EXPECT_EQ(c->find("i" + std::to_string(parts + 1)), nullptr) << clip;
+    expectOnePartPerItem(at(scene, clip), parts, clip);
   }
   for (const std::string clip : {"zm25_mc", "zm39_mc"}) {
     Clip* c = at(clip == "zm25_mc" ? "zoom25" : "zoom39", clip);
@@ -314,88 +211,23 @@ TEST_F(G1Art, JigsawPieceKFitsSlotKOnly) {
   }
 }
 
-// The engine fills the card by the symbol's name alone, so a picture under any other name
-// leaves the card blank. Played through the stage: a touch on the bulb opens the card. Each
-// opened card is rendered to g1art_scenes/<scene>_hint.png, to be looked at.
 TEST(G1HintCard, OpeningTheHintCardInEachMiniPuzzleShowsTheHintPictureInsideTheCard) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g1art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
-  for (const auto& [scene, symbol] :
-       {std::pair{"zoom61", "Hint61"}, std::pair{"zoom62", "Hint62"}}) {
-    SCOPED_TRACE(scene);
-    ASSERT_NE(g1RealLibrary().symbol(symbol), nullptr);
-    G1OnRealArt play;
-    play.startPlay();
-    play.game().goToScene(scene);
-    play.game().showRoomPieces(false);  // as coming from a close-up leaves them
-    Clip* hint = play.find("hint_btn");
-    ASSERT_NE(hint, nullptr);
-    const Point bulb = G1OnRealArt::centre(*hint);
-    play.stage.pointerMove(bulb);
-    play.stage.pointerDown(bulb);
-    play.stage.pointerUp(bulb);
-    ASSERT_EQ(hint->currentFrame(), 2) << "the touch opens the card";
-
-    Clip* picture = play.find("hint_btn.hintHolder.hintPicture");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->symbol(), g1RealLibrary().symbol(symbol));
-    EXPECT_TRUE(picture->visibleInTree());
-    // The card is the largest drawing of the button's open frame.
-    Rect card;
-    for (const Rect& r : hint->ownContentRects())
-      if (r.width * r.height > card.width * card.height) card = r;
-    const Point topLeft = hint->localToStage({card.x, card.y});
-    const Point bottomRight = hint->localToStage({card.right(), card.bottom()});
-    const Rect shown = picture->stageBounds();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_GE(shown.x, topLeft.x);
-    EXPECT_GE(shown.y, topLeft.y);
-    EXPECT_LE(shown.right(), bottomRight.x);
-    EXPECT_LE(shown.bottom(), bottomRight.y);
-    renderer.writePng(play.stage.root(), (out / (std::string(scene) + "_hint.png")).string(), 800,
-                      480);
-  }
+  expectEachHintCardShowsItsPictureInsideTheCard<G1OnRealArt>("g1");
 }
 
 TEST_F(G1Art, InventorySlotShowsEveryItem) {
-  auto slot = library().create("InventorySlot", "i1");
-  ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(slot->totalFrames(), 39);
-  for (int k = 1; k <= 39; ++k) {
-    slot->gotoAndStop(k);
-    EXPECT_FALSE(slot->ownContentRects().empty()) << "item " << k;
-  }
+  expectInventorySlotShowsItems(39);
 }
 
 TEST_F(G1Art, PlayPiecesStayTheSameInstancesThroughPlay) {
-  const auto labels = g1Labels();
-  for (const std::string piece : {"mcContent", "zoomUI", "mcGamePlayUiContainer", "pauseMc",
-                                  "helpbtn", "infrm_btn", "ZORB", "Fbmc"}) {
-    Clip* first = at("game", piece);
-    ASSERT_NE(first, nullptr) << piece;
-    for (const auto& label : labels) {
-      if (label == "add" || label == "start" || label == "inst" || label == "game" ||
-          label == "cong")
-        continue;
-      EXPECT_EQ(at(label, piece), first) << piece << " on " << label;
-    }
-  }
-  EXPECT_EQ(at("start", "mcContent"), nullptr);
-  EXPECT_EQ(at("cong", "mcContent"), nullptr);
+  expectPlayPiecesStayTheSameInstances();
 }
 
 TEST_F(G1Art, RendersEveryScene) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g1art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
-  for (const auto& label : g1Labels()) {
+  GameArtRenders renders("g1");
+  for (const auto& label : gameSceneLabels()) {
     ASSERT_TRUE(gameMc->gotoAndStop(label));
-    // The like-page popup covers the scene until play set-up hides it; leave it out here.
-    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
-    const auto file = out / (label + ".png");
-    renderer.writePng(*gameMc, file.string(), 800, 480);
-    EXPECT_GT(std::filesystem::file_size(file), 1000u) << label;
+    renders.write(*gameMc, label);
   }
 }
 

@@ -10,42 +10,24 @@
 
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
-#include "tests/g2/g2_real_art.hpp"
+#include "tests/support/real_art_test.hpp"
 
 namespace latchkey::g2 {
 namespace {
 
-using latchkey::testing::reach;
-
-class G2Art : public ::testing::Test {
+class G2Art : public latchkey::testing::RealArtTest {
  protected:
-  void SetUp() override {
-    gameMc = latchkey::testing::g2RealLibrary().create("gameMc", "gameMc");
-    ASSERT_TRUE(gameMc);
-  }
-  Clip* onScene(const std::string& scene, const std::string& path) {
-    if (!gameMc->gotoAndStop(scene)) return nullptr;
-    return reach(*gameMc, path);
-  }
+  G2Art() : RealArtTest("g2") {}
+
   std::string closeUpOf(const std::string& clip) {
     for (const auto& [name, scene] : g2ClipScenes())
       if (name == clip) return scene;
     return {};
   }
-
-  Clip::Ptr gameMc;
 };
 
 TEST_F(G2Art, HoldsEveryNameTheCodeUses) {
-  for (const ArtName& name : g2ArtNames()) {
-    SCOPED_TRACE(name.scene + " " + name.path + " " + name.label);
-    ASSERT_TRUE(gameMc->frameOfLabel(name.scene)) << "no scene";
-    Clip* clip = onScene(name.scene, name.path);
-    EXPECT_TRUE(clip) << "missing";
-    if (clip && !name.label.empty()) {
-      EXPECT_TRUE(clip->frameOfLabel(name.label));
-    }
-  }
+  expectEveryName(g2ArtNames());
 }
 
 TEST_F(G2Art, ClipsHaveTheFramesTheRulesCount) {

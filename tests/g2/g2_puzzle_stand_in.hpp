@@ -7,18 +7,10 @@
 // 40 units square and edge to edge; direction 1 is up, 2 right, 3 down, 4 left.
 #pragma once
 
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "games/g2/g2_game.hpp"
-#include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
-#include "platform/sound/recording_sound_service.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "platform/web/recording_browser.hpp"
-#include "tests/launcher/temp_dir.hpp"
+#include "tests/support/game_on_stage.hpp"
 
 namespace latchkey::testing {
 
@@ -130,58 +122,15 @@ inline std::string g2PuzzleLibrary() {
   return json;
 }
 
-class G2PuzzleStandIn {
+class G2PuzzleStandIn : public GameOnStage<g2::G2Game> {
  public:
-  G2PuzzleStandIn()
-      : library_(load(dir_.path() / "library.json", g2PuzzleLibrary())),
-        settings_(Settings::load(write(dir_.path() / "settings.json",
-                                       std::string(R"({"links": {"skip61": ")") + kSkip61Page +
-                                           R"(", "skip62": ")" + kSkip62Page + R"("}})"))),
-        game_(std::make_unique<g2::G2Game>(engine::EngineServices{
-            stage, scheduler, scope, sound, browser, *library_, settings_, dir_.path(),
-            [](Clip::Ptr, PortalAds::Listener) { return std::unique_ptr<PortalAds>(); }})) {
-    stage.root().addChild(game_->clip());
-  }
-  ~G2PuzzleStandIn() { stage.root().removeChild(game_->clip().get()); }
-
-  g2::G2Game& game() { return *game_; }
-  Clip* find(std::string_view path) { return game_->find(path); }
+  G2PuzzleStandIn() : GameOnStage(g2PuzzleLibrary(), skipLinkSettings(kSkip61Page, kSkip62Page)) {}
 
   // A press and release of the pointer at the middle of the clip's box, as a player's tap.
-  void tap(const Clip& clip) {
-    Rect box = clip.visibleStageBounds();
-    Point at{box.x + box.width / 2, box.y + box.height / 2};
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
-  }
+  void tap(const Clip& clip) { tapAt(clip.visibleStageBounds().centre()); }
   void tap(std::string_view path) {
     if (Clip* clip = find(path)) tap(*clip);
   }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage.tick();
-  }
-
-  Scheduler scheduler;
-  Stage stage{scheduler};
-  Scope scope{scheduler};
-  RecordingSoundService sound;
-  RecordingBrowser browser;
-
- private:
-  static std::filesystem::path write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-    return file;
-  }
-  static std::unique_ptr<const Library> load(const std::filesystem::path& file,
-                                             const std::string& text) {
-    return Library::load(write(file, text));
-  }
-
-  TempDir dir_;
-  std::unique_ptr<const Library> library_;
-  Settings settings_;
-  std::unique_ptr<g2::G2Game> game_;
 };
 
 }  // namespace latchkey::testing

@@ -3,54 +3,24 @@
 // long enough, and each puzzle solves and leads on as in play.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "games/g2/g2_game.hpp"
-#include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
-#include "platform/sound/recording_sound_service.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "platform/web/recording_browser.hpp"
+#include "tests/g2/g2_real_art.hpp"
 #include "tests/g2/g2_slide_solver.hpp"
-#include "tests/launcher/temp_dir.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-inline const std::filesystem::path kG2Folder =
-    std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games/g2";
-
-const Library& g2RealLibrary() {
-  static const std::unique_ptr<const Library> library =
-      Library::load(kG2Folder / "art" / "library.json");
-  return *library;
-}
-
-class G2PuzzlesOnRealArt : public ::testing::Test {
+class G2PuzzlesOnRealArt : public ::testing::Test, public G2OnRealArt {
  protected:
-  G2PuzzlesOnRealArt()
-      : settings_(Settings::load(kG2Folder / "settings.json")),
-        game_(std::make_unique<g2::G2Game>(engine::EngineServices{
-            stage, scheduler, scope, sound, browser, g2RealLibrary(), settings_, dir_.path(),
-            [](Clip::Ptr, PortalAds::Listener) { return std::unique_ptr<PortalAds>(); }})) {
-    stage.root().addChild(game_->clip());
-    game_->goToScene("game");
-    if (Clip* popup = game_->find("Fbmc")) popup->setVisible(false);
-  }
-  ~G2PuzzlesOnRealArt() override { stage.root().removeChild(game_->clip().get()); }
-
-  g2::G2Game& game() { return *game_; }
-  Clip* find(std::string_view path) { return game_->find(path); }
+  G2PuzzlesOnRealArt() { startPlay(); }
 
   // Taps the middle of what shows of the clip; fails when something else there takes it.
   ::testing::AssertionResult tap(Clip* clip) {
     if (!clip) return ::testing::AssertionFailure() << "no such clip";
-    Rect box = clip->visibleStageBounds();
-    Point at{box.x + box.width / 2, box.y + box.height / 2};
+    Point at = clip->visibleStageBounds().centre();
     Clip* hit = stage.hitTest(at);
     bool reached = false;
     for (Clip* c = hit; c && !reached; c = c->parent()) reached = c == clip;
@@ -58,35 +28,27 @@ class G2PuzzlesOnRealArt : public ::testing::Test {
       return ::testing::AssertionFailure()
              << clip->name() << " at (" << at.x << ", " << at.y << ") is covered by "
              << (hit ? hit->name() : std::string("nothing that takes input"));
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
+    tapAt(at);
     return ::testing::AssertionSuccess();
   }
   // Opens a close-up or mini-puzzle as its hotspot does: the room's pieces of the HUD hide.
   void enter(const std::string& label) {
-    game_->goToScene(label);
-    game_->showRoomPieces(false);
+    game().goToScene(label);
+    game().showRoomPieces(false);
   }
   // After a direction press: the wait, then the slide until the module takes input again.
   void settleSlide() {
     scheduler.advanceBy(300);
-    for (int i = 0; i < 200 && !game_->clip()->childrenTakeInput(); ++i) scheduler.advanceBy(50);
+    for (int i = 0; i < 200 && !game().clip()->childrenTakeInput(); ++i) scheduler.advanceBy(50);
   }
+  // Ticks until `clip` shows its last frame; the clip may go with its scene on the way.
   void playOut(Clip* clip) {
-    for (int i = 0; i < 200 && clip->currentFrame() != clip->totalFrames(); ++i) stage.tick();
+    std::weak_ptr<Clip> watched = clip->shared_from_this();
+    for (int i = 0; i < 200; ++i) {
+      if (Clip::Ptr c = watched.lock(); !c || c->currentFrame() == c->totalFrames()) return;
+      stage.tick();
+    }
   }
-
-  Scheduler scheduler;
-  Stage stage{scheduler};
-  Scope scope{scheduler};
-  RecordingSoundService sound;
-  RecordingBrowser browser;
-
- private:
-  TempDir dir_;
-  Settings settings_;
-  std::unique_ptr<g2::G2Game> game_;
 };
 
 TEST_F(G2PuzzlesOnRealArt, EachClickPuzzleSolvesByItsOrderAndOffersItsItem) {

@@ -3,19 +3,12 @@
 // recording sound and browser.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/drop_rules.hpp"
 #include "games/g2/g2_game.hpp"
-#include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
-#include "platform/sound/recording_sound_service.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "platform/web/recording_browser.hpp"
-#include "tests/launcher/temp_dir.hpp"
+#include "tests/support/game_on_stage.hpp"
 
 namespace latchkey::testing {
 
@@ -129,45 +122,25 @@ inline std::string g2StandInLibrary() {
   return json;
 }
 
-class G2StandIn {
+class G2StandIn : public GameOnStage<g2::G2Game> {
  public:
   G2StandIn()
-      : library_(load(dir_.path() / "library.json", g2StandInLibrary())),
-        settings_(Settings::load(write(dir_.path() / "settings.json", R"({"links": {
-            "skip61": "https://latchkey.games/play.php?id=98",
-            "skip62": "https://latchkey.games/play.php?id=99"}})"))),
-        game_(std::make_unique<g2::G2Game>(engine::EngineServices{
-            stage, scheduler, scope, sound, browser, *library_, settings_, dir_.path(),
-            [](Clip::Ptr, PortalAds::Listener) { return std::unique_ptr<PortalAds>(); }})) {
-    stage.root().addChild(game_->clip());
+      : GameOnStage(g2StandInLibrary(), skipLinkSettings("https://latchkey.games/play.php?id=98",
+                                                         "https://latchkey.games/play.php?id=99")) {
   }
-  ~G2StandIn() { stage.root().removeChild(game_->clip().get()); }
-  G2StandIn(const G2StandIn&) = delete;
-  G2StandIn& operator=(const G2StandIn&) = delete;
 
-  g2::G2Game& game() { return *game_; }
-  Clip* find(std::string_view path) { return game_->find(path); }
-  void touch(Clip* clip) { send(EventType::Touch, clip); }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage.tick();
-  }
   // Ticks until `clip` stops playing (at most 200 frames).
+  // Ticks until `clip` stops; the clip may go with its scene on the way.
   void playOut(Clip* clip) {
-    for (int n = 0; n < 200 && clip->playing(); ++n) stage.tick();
+    std::weak_ptr<Clip> watched = clip->shared_from_this();
+    for (int n = 0; n < 200; ++n) {
+      if (Clip::Ptr c = watched.lock(); !c || !c->playing()) return;
+      stage.tick();
+    }
   }
 
-  // Item `frame` flown into the bar as its pickup gives it, landed.
-  void give(int frame) {
-    std::string variable = "puzzle" + std::to_string(frame);
-    game_->clickFunction(frame, variable, game_->var(variable));
-    scheduler.advanceBy(1000);
-  }
-  // The bar slot that holds item `frame`, or null.
-  Clip* slotOf(int frame) {
-    for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k)
-      if (Clip* s = game_->slot(k); s && game_->placed[k] && s->currentFrame() == frame) return s;
-    return nullptr;
-  }
+  // Item `frame` flown into the bar as its own pickup gives it, landed.
+  void give(int frame) { GameOnStage::give(frame, "puzzle" + std::to_string(frame)); }
   // Lets item `frame` go over the clip at `target` (or, with `overlap` false, away from
   // it) as the release handler does, then puts the slot back where it was.
   void drop(int frame, const std::string& target, bool overlap = true) {
@@ -179,48 +152,23 @@ class G2StandIn {
     Rect from = s->stageBounds(), to = t->stageBounds();
     double away = overlap ? 0 : 200;
     s->setPosition(homeX + to.x - from.x + away, homeY + to.y - from.y);
-    engine::applyDropRules(*game_, *s, game_->strName[k], k);
+    engine::applyDropRules(game(), *s, game().strName[k], k);
     s->setPosition(homeX, homeY);
   }
   // A touch on a navigation button (`downbtn`, `closeBtn`) as the scene passes it on.
   void navigate(const std::string& button) {
     Clip::Ptr clip = Clip::createEmpty(button);
     Event e{EventType::Touch, clip.get(), clip.get(), {}};
-    game_->zoomFun(e);
+    game().zoomFun(e);
   }
   // A press on the slot of item `frame`, and the release.
   void pressItem(int frame) {
     Clip* s = slotOf(frame);
     if (!s) return;
     Event down{EventType::Press, s, s, {}};
-    game_->downFun(down);
-    game_->upFun1(down);
+    game().downFun(down);
+    game().upFun1(down);
   }
-
-  Scheduler scheduler;
-  Stage stage{scheduler};
-  Scope scope{scheduler};
-  RecordingSoundService sound;
-  RecordingBrowser browser;
-
- private:
-  static std::filesystem::path write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-    return file;
-  }
-  static std::unique_ptr<const Library> load(const std::filesystem::path& file,
-                                             const std::string& text) {
-    return Library::load(write(file, text));
-  }
-  static void send(EventType type, Clip* clip) {
-    Event e{type, clip, clip, {}};
-    clip->dispatch(e);
-  }
-
-  TempDir dir_;
-  std::unique_ptr<const Library> library_;
-  Settings settings_;
-  std::unique_ptr<g2::G2Game> game_;
 };
 
 }  // namespace latchkey::testing

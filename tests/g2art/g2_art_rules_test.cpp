@@ -13,72 +13,22 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/art/library.hpp"
-#include "platform/stage/stage.hpp"
 #include "platform/stage/symbol.hpp"
-#include "platform/time/scheduler.hpp"
-#include "tests/g2art/g2_library.hpp"
+#include "tests/support/fault_list.hpp"
+#include "tests/support/game_art_on_stage.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-constexpr double kFramesPerSecond = 24;
 // Where the launcher's home button lies over a game on the stage; a touch there goes home.
 const Rect kHomeButton{10, 58, 52, 52};
 
-std::string describe(const Rect& r) {
-  std::ostringstream out;
-  out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-  return out.str();
-}
-
-std::string path(const Clip* clip, const Clip* root) {
-  std::string text;
-  for (const Clip* at = clip; at && at != root; at = at->parent())
-    text = at->name() + (text.empty() ? "" : "." + text);
-  return text;
-}
-
-bool isWithin(const Clip* clip, const Clip* ancestor) {
-  for (const Clip* at = clip; at; at = at->parent())
-    if (at == ancestor) return true;
-  return false;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += "\n  " + line;
-  return text;
-}
-
-// gameMc on a stage, with the pieces play set-up adds: the HUD in its holder, the zoom
-// overlay in its holder, and the like-page card dismissed.
-class G2ArtRules : public ::testing::Test {
+class G2ArtRules : public GameArtOnStage {
  protected:
-  static const Library& library() { return g2Library(); }
-
-  void SetUp() override {
-    gameMc = library().create("gameMc", "gameMc");
-    ASSERT_NE(gameMc, nullptr);
-    stage.root().addChild(gameMc);
-  }
-
-  void show(const std::string& label) {
-    ASSERT_TRUE(gameMc->gotoAndStop(label)) << label;
-    if (!hud) hud = library().create("fGamePlayUI", "mcGamePlayUI");
-    if (!zoomOverlay) zoomOverlay = library().create("fgameZoom", "fgameZoom");
-    ASSERT_NE(hud, nullptr);
-    Clip* holder = gameMc->find("mcGamePlayUiContainer");
-    ASSERT_NE(holder, nullptr) << "no HUD holder on " << label;
-    if (hud->parent() != holder) holder->addChild(hud);
-    if (Clip* zoomUi = gameMc->find("zoomUI"); zoomUi && zoomOverlay->parent() != zoomUi)
-      zoomUi->addChild(zoomOverlay);
-    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
-  }
+  G2ArtRules() : GameArtOnStage("g2") {}
 
   // Why a touch meant for the clip may not reach it, or "": it is not shown, part of it lies
   // under the launcher's home button, or something above its centre takes the touch.
@@ -87,48 +37,17 @@ class G2ArtRules : public ::testing::Test {
     if (bounds.empty()) return "is not shown";
     if (bounds.overlaps(kHomeButton))
       return "at " + describe(bounds) + " reaches under the launcher's home button";
-    Clip* hit = stage.hitTest(bounds.centre());
-    if (isWithin(hit, clip)) return "";
-    return "at " + describe(bounds) + " is covered by " +
-           (hit ? path(hit, &stage.root()) : std::string("nothing that takes input"));
+    return coveredAt(clip, bounds.centre());
   }
-
-  bool isSceneLabel(const std::string& name) const {
-    for (const auto& label : gameMc->labels())
-      if (label.name == name) return true;
-    return false;
-  }
-
-  void collectHotspots(Clip* clip, std::vector<Clip*>& out) const {
-    for (const auto& child : clip->children()) {
-      if (child == hud || child == zoomOverlay) continue;
-      if (isSceneLabel(child->name())) out.push_back(child.get());
-      collectHotspots(child.get(), out);
-    }
-  }
-
-  Scheduler scheduler{static_cast<int>(kFramesPerSecond)};
-  Stage stage{scheduler};
-  Clip::Ptr gameMc, hud, zoomOverlay;
 };
 
 TEST_F(G2ArtRules, EveryHotspotAndArrowTakesATouch) {
-  std::vector<std::string> offenders;
   int checked = 0;
-  const std::regex play("main[0-9]+|zoom[0-9]+");
-  for (const auto& label : gameMc->labels()) {
-    if (!std::regex_match(label.name, play)) continue;
-    show(label.name);
-    std::vector<Clip*> spots;
-    collectHotspots(gameMc.get(), spots);
-    for (Clip* spot : spots) {
-      ++checked;
-      if (std::string why = outOfReach(spot); !why.empty())
-        offenders.push_back(label.name + ": " + path(spot, gameMc.get()) + " " + why);
-    }
-  }
+  const auto offenders =
+      missedHotspots([this](const std::string& name) { return isSceneLabel(name); },
+                     [this](Clip* spot) { return outOfReach(spot); }, checked);
   EXPECT_GT(checked, 48) << "every close-up has a hotspot, and rooms have arrows";
-  EXPECT_TRUE(offenders.empty()) << "hotspots a touch does not reach:" << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << "hotspots a touch does not reach:" << listed(offenders);
 }
 
 // In close-ups and inspect views: the items to take (free, or in a scene clip sent to its
@@ -141,7 +60,7 @@ TEST_F(G2ArtRules, WhatACloseUpOffersTakesATouch) {
   auto check = [&](const std::string& label, Clip* clip) {
     ++checked;
     if (std::string why = outOfReach(clip); !why.empty())
-      offenders.push_back(label + ": " + path(clip, gameMc.get()) + " " + why);
+      offenders.push_back(label + ": " + clipPath(clip, gameMc.get()) + " " + why);
   };
   for (const auto& label : gameMc->labels()) {
     if (label.name.rfind("zoom", 0) != 0 && label.name.rfind("iner", 0) != 0) continue;
@@ -158,7 +77,7 @@ TEST_F(G2ArtRules, WhatACloseUpOffersTakesATouch) {
     }
   }
   EXPECT_GT(checked, 60) << "items, dials, buttons and lock buttons were found";
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 // Everything with the pointing hand in every play scene, in each state play can show it: the
@@ -195,7 +114,7 @@ TEST_F(G2ArtRules, NoTouchTargetOfAPlaySceneReachesUnderTheLaunchersHomeButton) 
       targets.clear();
       collect(*gameMc);
       for (Clip* target : targets) {
-        const std::string name = label.name + ": " + path(target, gameMc.get());
+        const std::string name = label.name + ": " + clipPath(target, gameMc.get());
         checked.insert(name);
         if (const Rect at = target->visibleStageBounds(); at.overlaps(kHomeButton))
           offenders.emplace(name, describe(at) + " on frame " + std::to_string(frame));
@@ -208,70 +127,56 @@ TEST_F(G2ArtRules, NoTouchTargetOfAPlaySceneReachesUnderTheLaunchersHomeButton) 
   std::vector<std::string> lines;
   for (const auto& [name, where] : offenders) lines.push_back(name + " at " + where);
   EXPECT_TRUE(lines.empty()) << "under the launcher's home button " << describe(kHomeButton) << ":"
-                             << joined(lines);
+                             << listed(lines);
 }
 
 TEST_F(G2ArtRules, TheFourRoomsFormARingWithTheNextRoomRightAndThePreviousLeft) {
-  const std::vector<std::string> ring = {"main1", "main2", "main3", "main4"};
   std::vector<std::string> offenders;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    ASSERT_TRUE(gameMc->gotoAndStop(ring[i]));
-    Clip* next = gameMc->find(ring[(i + 1) % ring.size()]);
-    Clip* previous = gameMc->find(ring[(i + ring.size() - 1) % ring.size()]);
+  for (const RingStop& stop : roomRing()) {
+    ASSERT_TRUE(gameMc->gotoAndStop(stop.room));
+    Clip* next = gameMc->find(stop.next);
+    Clip* previous = gameMc->find(stop.previous);
     if (!next || !previous) {
-      offenders.push_back(ring[i] + " lacks an arrow to the next or the previous room");
+      offenders.push_back(stop.room + " lacks an arrow to the next or the previous room");
       continue;
     }
     if (next->stageBounds().centre().x <= previous->stageBounds().centre().x)
-      offenders.push_back(ring[i] + ": the arrow to the next room is not right of the other");
+      offenders.push_back(stop.room + ": the arrow to the next room is not right of the other");
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 TEST_F(G2ArtRules, SceneClipAnimationsLastAtMostTwoSeconds) {
   // The receptacles that lead into a mini-puzzle wait on frame 3; the rest runs from 4.
   const std::map<std::string, std::vector<int>> from = {
       {"zm4_mc", {3}}, {"zm16_mc", {2, 4}}, {"zm33_mc", {2, 4}}};
-  const std::regex sceneClip("(zm|in)[0-9]+_mc");
-  std::vector<std::string> offenders;
   std::set<std::string> seen;
-  for (const auto& label : gameMc->labels()) {
-    ASSERT_TRUE(gameMc->gotoAndStop(label.name));
-    for (const auto& child : gameMc->children()) {
-      if (!std::regex_match(child->name(), sceneClip) || !seen.insert(child->name()).second)
-        continue;
-      const auto& stops = child->symbol()->stopFrames;
-      auto starts = from.count(child->name())
-                        ? from.at(child->name())
-                        : std::vector<int>{child->frameOfLabel("a1").value_or(2)};
-      for (int start : starts) {
-        int end = child->totalFrames();
-        for (int stop : stops)
-          if (stop > start && stop < end) end = stop;
-        const double seconds = (end - start) / kFramesPerSecond;
-        if (seconds > 2.0) {
-          std::ostringstream line;
-          line << child->name() << ": frames " << start << " to " << end << " take " << seconds
-               << " s";
-          offenders.push_back(line.str());
+  const auto offenders = runsOverTwoSeconds(
+      std::regex("(zm|in)[0-9]+_mc"),
+      [&](Clip& clip) {
+        const auto starts = from.count(clip.name())
+                                ? from.at(clip.name())
+                                : std::vector<int>{clip.frameOfLabel("a1").value_or(2)};
+        // A run ends on the clip's next stop, or its last frame.
+        std::vector<FrameRun> runs;
+        for (int start : starts) {
+          int end = clip.totalFrames();
+          for (int stop : clip.symbol()->stopFrames)
+            if (stop > start && stop < end) end = stop;
+          runs.push_back({start, end});
         }
-      }
-    }
-  }
+        return runs;
+      },
+      seen);
   EXPECT_EQ(seen.size(), 15u) << "fourteen scene clips and the scroll";
-  EXPECT_TRUE(offenders.empty()) << "animations longer than two seconds:" << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << "animations longer than two seconds:" << listed(offenders);
 }
 
 TEST_F(G2ArtRules, EveryTurningTileTakesItsOwnTouchInEveryTurn) {
-  show("zoom61");
-  Clip* board = gameMc->find("puzz61");
-  ASSERT_NE(board, nullptr);
   std::vector<Clip*> tiles;
-  for (int k = 1; k <= 36; ++k) {
-    tiles.push_back(board->find("n" + std::to_string(k)));
-    ASSERT_NE(tiles.back(), nullptr) << "n" << k;
-    ASSERT_GE(tiles.back()->totalFrames(), 4) << "n" << k << " shows its start frames 2 to 4";
-  }
+  ASSERT_NO_FATAL_FAILURE(gatherPieces("zoom61", "puzz61", "n", 36, tiles));
+  for (Clip* tile : tiles)
+    ASSERT_GE(tile->totalFrames(), 4) << tile->name() << " shows its start frames 2 to 4";
   std::vector<std::string> offenders;
   for (int turn = 1; turn <= 4; ++turn) {
     for (Clip* tile : tiles) {
@@ -298,7 +203,7 @@ TEST_F(G2ArtRules, EveryTurningTileTakesItsOwnTouchInEveryTurn) {
           offenders.push_back(where + " touches " + tiles[b]->name());
     }
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 // The sliding board as the game sees it: for each cell and direction, the cells that the
@@ -353,7 +258,7 @@ TEST_F(G2SlidingBoard, EachMarkerLiesOverOneNeighbourAtMostAndNeighboursAgree) {
         offenders.push_back("q" + std::to_string(next[0]) + " does not lead back to q" +
                             std::to_string(k) + " in the opposite direction");
     }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 TEST_F(G2SlidingBoard, CellsAndDirectionButtonsTakeTheirOwnTouchesWithGearsEverywhere) {
@@ -371,7 +276,7 @@ TEST_F(G2SlidingBoard, CellsAndDirectionButtonsTakeTheirOwnTouchesWithGearsEvery
     if (std::string why = outOfReach(button); !why.empty())
       offenders.push_back("h" + std::to_string(d) + " " + why);
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 TEST_F(G2SlidingBoard, TheStartLayoutCanBeSlidIntoTheTargetLayout) {

@@ -7,101 +7,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/engine_art_check.hpp"
-#include "platform/art/library.hpp"
-#include "platform/render/renderer.hpp"
 #include "platform/settings/settings.hpp"
 #include "tests/g2/g2_real_art.hpp"
-#include "tests/g2art/g2_library.hpp"
+#include "tests/support/game_art_checks.hpp"
+#include "tests/support/game_art_hint_card.hpp"
+#include "tests/support/game_art_render.hpp"
+#include "tests/support/game_art_test.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-const std::filesystem::path kSource(LATCHKEY_SOURCE_DIR);
-const std::filesystem::path kDoc = kSource / "docs/g2-art.md";
-
-std::vector<std::string> g2Labels() {
-  std::vector<std::string> labels = {"add", "start", "inst", "game"};
-  for (int n = 1; n <= 5; ++n) labels.push_back("main" + std::to_string(n));
-  for (int n = 1; n <= 48; ++n) labels.push_back("zoom" + std::to_string(n));
-  labels.push_back("zoom61");
-  labels.push_back("zoom62");
-  for (int n = 1; n <= 16; ++n) labels.push_back("iner" + std::to_string(n));
-  labels.push_back("cong");
-  return labels;
-}
-
-// The "Scene map" table of the docs: scene label -> instance paths.
-std::map<std::string, std::vector<std::string>> docSceneMap() {
-  std::ifstream in(kDoc);
-  std::map<std::string, std::vector<std::string>> map;
-  std::string line;
-  bool inMap = false;
-  const std::regex row(R"re(^\| "([a-z0-9A-Z]+)" \| \d+ \| (.*)\|$)re");
-  const std::regex name("`([^`]+)`");
-  while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) inMap = line == "## Scene map";
-    std::smatch m;
-    if (!inMap || !std::regex_match(line, m, row)) continue;
-    std::string rest = m[2];
-    auto& paths = map[m[1]];
-    for (std::sregex_iterator it(rest.begin(), rest.end(), name), end; it != end; ++it)
-      paths.push_back((*it)[1]);
-  }
-  return map;
-}
-
-class G2Art : public ::testing::Test {
+class G2Art : public GameArtTest {
  protected:
-  static const Library& library() { return g2Library(); }
-  void SetUp() override {
-    gameMc = library().create("gameMc", "gameMc");
-    ASSERT_NE(gameMc, nullptr);
-  }
-  Clip* at(const std::string& label, const std::string& path) {
-    EXPECT_TRUE(gameMc->gotoAndStop(label)) << label;
-    return gameMc->find(path);
-  }
-
-  Clip::Ptr gameMc;
+  G2Art() : GameArtTest("g2") {}
 };
 
 TEST(G2ArtLoading, LoadsWithTheEngineArtAndHasWhatTheEngineUses) {
-  std::unique_ptr<const Library> lib;
-  ASSERT_NO_THROW(lib = Library::load(kG2Library));
-  EXPECT_NE(lib->symbol("fGamePlayUI"), nullptr);
-  ASSERT_NE(lib->translations(), nullptr);
-  EXPECT_NO_THROW(engine::checkEngineArt(*lib));
+  expectLoadsWithTheEngineArt("g2");
 }
 
 TEST_F(G2Art, TimelineCarriesEveryG2SceneInOrder) {
-  const auto expected = g2Labels();
-  const auto& labels = gameMc->labels();
-  ASSERT_EQ(labels.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(labels[i].name, expected[i]);
-    EXPECT_EQ(labels[i].frame, static_cast<int>(i) + 1) << expected[i];
-  }
-  EXPECT_EQ(gameMc->totalFrames(), static_cast<int>(expected.size()));
+  expectTimelineCarriesEverySceneInOrder();
 }
 
 TEST_F(G2Art, EveryPathOfTheSceneMapExistsOnItsFrame) {
-  const auto map = docSceneMap();
-  ASSERT_EQ(map.size(), g2Labels().size()) << "the docs' scene map lists every scene";
-  for (const auto& [label, paths] : map) {
-    ASSERT_TRUE(gameMc->gotoAndStop(label)) << label;
-    for (const auto& path : paths) EXPECT_NE(gameMc->find(path), nullptr) << label << ": " << path;
-  }
+  expectEveryPathOfTheSceneMapOnItsFrame();
 }
 
 // What each room must hold for its rules: a hotspot per close-up, the copies of the scene
@@ -177,16 +114,8 @@ TEST_F(G2Art, SceneClipsShowTheirItemOnTheLastFrameOnly) {
       {"zoom16", "zm16_mc", 14}, {"zoom18", "zm18_mc", 15}, {"zoom24", "zm24_mc", 21},
       {"zoom26", "zm26_mc", 22}, {"zoom27", "zm27_mc", 23}, {"zoom29", "zm29_mc", 24},
       {"zoom32", "zm32_mc", 26}};
-  for (const auto& [scene, name, item] : rows) {
-    Clip* clip = at(scene, name);
-    ASSERT_NE(clip, nullptr) << scene;
-    const std::string obj = "obj" + std::to_string(item);
-    EXPECT_EQ(clip->find(obj), nullptr) << name << ": " << obj << " shows only when open";
-    clip->gotoAndStop(clip->totalFrames());
-    Clip* o = clip->find(obj);
-    ASSERT_NE(o, nullptr) << name << ": " << obj;
-    EXPECT_TRUE(o->handCursor()) << name << ": " << obj;
-  }
+  for (const auto& [scene, name, item] : rows)
+    expectObjectOnlyOnTheLastFrame(at(scene, name), "obj" + std::to_string(item), name);
 }
 
 TEST_F(G2Art, DialLocksHaveDialsThatCanShowTheirAnswers) {
@@ -199,46 +128,17 @@ TEST_F(G2Art, DialLocksHaveDialsThatCanShowTheirAnswers) {
       {"26", {2, 4, 5, 3, 2, 4, 2, 4, 3, 4, 3, 2}},
       {"32", {3, 6, 2, 4, 5}}};
   for (const auto& [n, answer] : answers) {
-    Clip* lock = at("zoom" + n, "zm" + n + "_mc");
-    ASSERT_NE(lock, nullptr) << n;
-    EXPECT_EQ(lock->frameOfLabel("a1"), 2) << n;
-    for (std::size_t d = 1; d <= answer.size(); ++d) {
-      Clip* dial = lock->find("q" + std::to_string(d));
-      ASSERT_NE(dial, nullptr) << n << " q" << d;
-      EXPECT_GT(dial->totalFrames(), answer[d - 1]) << "zm" << n << "_mc q" << d;
-      EXPECT_TRUE(dial->handCursor());
-    }
-    EXPECT_EQ(lock->find("q" + std::to_string(answer.size() + 1)), nullptr) << n;
-    Clip* button = gameMc->find("lock1");
-    ASSERT_NE(button, nullptr) << n;
-    EXPECT_EQ(button->totalFrames(), 2);
-    Clip* first = lock->find("q1");
-    lock->gotoAndStop("a1");
-    EXPECT_EQ(lock->find("q1"), first) << n << ": the dials stay while the lid opens";
+    std::vector<int> frames;
+    for (int value : answer) frames.push_back(value + 1);
+    expectDialLock(*gameMc, at("zoom" + n, "zm" + n + "_mc"), frames, "zm" + n + "_mc");
   }
 }
 
 TEST_F(G2Art, ClickPuzzlesHaveTheirButtonsOpeningAndMeter) {
-  struct Row {
-    std::string scene, clip;
-    int buttons, from, meter;
-  };
-  for (const Row& r : {Row{"zoom4", "zm4_mc", 5, 3, 10}, Row{"zoom14", "zm14_mc", 2, 2, 18},
-                       Row{"zoom29", "zm29_mc", 4, 2, 24}}) {
-    Clip* c = at(r.scene, r.clip);
-    ASSERT_NE(c, nullptr);
-    EXPECT_GT(c->totalFrames(), r.from) << r.clip << " plays from frame " << r.from;
-    for (int b = 1; b <= r.buttons; ++b) {
-      Clip* q = c->find("q" + std::to_string(b));
-      ASSERT_NE(q, nullptr) << r.clip << " q" << b;
-      EXPECT_EQ(q->totalFrames(), 2);
-      EXPECT_TRUE(q->handCursor());
-    }
-    EXPECT_EQ(c->find("q" + std::to_string(r.buttons + 1)), nullptr);
-    Clip* meter = gameMc->find("loadMc1");
-    ASSERT_NE(meter, nullptr) << r.scene;
-    EXPECT_GE(meter->totalFrames(), r.meter) << r.scene;
-  }
+  for (const ClickPuzzle& r :
+       {ClickPuzzle{"zoom4", "zm4_mc", 5, 3, 10}, ClickPuzzle{"zoom14", "zm14_mc", 2, 2, 18},
+        ClickPuzzle{"zoom29", "zm29_mc", 4, 2, 24}})
+    expectClickPuzzle(*gameMc, r);
 }
 
 TEST_F(G2Art, ReceptaclesHaveOnePartPerItemAndTheMiniPuzzleOnesWaitOnFrame3) {
@@ -247,11 +147,7 @@ TEST_F(G2Art, ReceptaclesHaveOnePartPerItemAndTheMiniPuzzleOnesWaitOnFrame3) {
                                                               {"zoom16", "zm16_mc", 4},
                                                               {"zoom27", "zm27_mc", 4},
                                                               {"zoom33", "zm33_mc", 4}}) {
-    Clip* c = at(scene, clip);
-    ASSERT_NE(c, nullptr);
-    for (int i = 1; i <= parts; ++i)
-      EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << i;
-    EXPECT_EQ(c->find("i" + std::to_string(parts + 1)), nullptr) << clip;
+    expectOnePartPerItem(at(scene, clip), parts, clip);
   }
   for (const std::string n : {"16", "33"}) {
     Clip* c = at("zoom" + n, "zm" + n + "_mc");
@@ -266,10 +162,7 @@ TEST_F(G2Art, ReceptaclesHaveOnePartPerItemAndTheMiniPuzzleOnesWaitOnFrame3) {
 
 TEST_F(G2Art, InspectViewsHaveTheirCloseButtonScrollAndParts) {
   for (int n = 1; n <= 16; ++n) EXPECT_NE(at("iner" + std::to_string(n), "closeBtn"), nullptr) << n;
-  Clip* scroll = at("iner1", "in1_mc");
-  ASSERT_NE(scroll, nullptr);
-  EXPECT_EQ(scroll->frameOfLabel("a1"), 2);
-  EXPECT_TRUE(scroll->handCursor());
+  expectOpensFromA1AtATouch(at("iner1", "in1_mc"), "in1_mc");
   for (const auto& [view, parts] :
        std::vector<std::pair<std::string, int>>{{"iner2", 2}, {"iner3", 5}})
     for (int i = 1; i <= parts; ++i)
@@ -284,128 +177,55 @@ TEST_F(G2Art, CloseUpsHaveTheBackButtonAndRoomsDoNot) {
 }
 
 TEST_F(G2Art, InventorySlotShowsEveryItem) {
-  auto slot = library().create("InventorySlot", "i1");
-  ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(slot->totalFrames(), 26);
-  for (int k = 1; k <= 26; ++k) {
-    slot->gotoAndStop(k);
-    EXPECT_FALSE(slot->ownContentRects().empty()) << "item " << k;
-  }
+  expectInventorySlotShowsItems(26);
 }
 
 TEST_F(G2Art, PlayPiecesStayTheSameInstancesThroughPlay) {
-  for (const std::string piece : {"mcContent", "zoomUI", "mcGamePlayUiContainer", "pauseMc",
-                                  "helpbtn", "infrm_btn", "ZORB", "Fbmc"}) {
-    Clip* first = at("game", piece);
-    ASSERT_NE(first, nullptr) << piece;
-    for (const auto& label : g2Labels()) {
-      if (label == "add" || label == "start" || label == "inst" || label == "game" ||
-          label == "cong")
-        continue;
-      EXPECT_EQ(at(label, piece), first) << piece << " on " << label;
-    }
-  }
-  EXPECT_EQ(at("start", "mcContent"), nullptr);
-  EXPECT_EQ(at("cong", "mcContent"), nullptr);
+  expectPlayPiecesStayTheSameInstances();
 }
 
 TEST_F(G2Art, RendersEveryScene) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g2art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
-  for (const auto& label : g2Labels()) {
+  GameArtRenders renders("g2");
+  const std::string title = Settings::load(gameFolder("g2") / "settings.json").text("title");
+  for (const auto& label : gameSceneLabels()) {
     ASSERT_TRUE(gameMc->gotoAndStop(label));
-    // The like-page popup covers the scene until play set-up hides it; leave it out here.
-    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
     // The title screen shows the game's title as the engine writes it there.
-    if (Clip* title = gameMc->find("title.titleText"))
-      title->setText(Settings::load(kSource / "games/g2/settings.json").text("title"));
-    const auto file = out / (label + ".png");
-    renderer.writePng(*gameMc, file.string(), 800, 480);
-    EXPECT_GT(std::filesystem::file_size(file), 1000u) << label;
+    if (Clip* text = gameMc->find("title.titleText")) text->setText(title);
+    renders.write(*gameMc, label);
   }
 }
 
 // The states play reaches that the scenes do not start in: every scene clip opened (and the
 // receptacles waiting on frame 3), the mini-puzzles in their start layouts.
 TEST_F(G2Art, RendersOpenedSceneClipsAndPuzzleStarts) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g2art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
+  GameArtRenders renders("g2");
   const std::regex sceneClip("(zm|in)[0-9]+_mc");
-  auto write = [&](const std::string& name) {
-    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
-    const auto file = out / (name + ".png");
-    renderer.writePng(*gameMc, file.string(), 800, 480);
-    EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
-  };
-  for (const auto& label : g2Labels()) {
+  for (const auto& label : gameSceneLabels()) {
     if (label.rfind("zoom", 0) != 0 && label.rfind("iner", 0) != 0) continue;
     ASSERT_TRUE(gameMc->gotoAndStop(label));
     for (const auto& child : gameMc->children()) {
       if (!std::regex_match(child->name(), sceneClip)) continue;
       if (label == "zoom16" || label == "zoom33") {
         child->gotoAndStop(3);
-        write(label + "_waiting");
+        renders.write(*gameMc, label + "_waiting");
       }
       child->gotoAndStop(child->totalFrames());
-      write(label + "_open");
+      renders.write(*gameMc, label + "_open");
     }
   }
   ASSERT_TRUE(gameMc->gotoAndStop("zoom61"));
   for (int k = 1; k <= 36; ++k)
     gameMc->find("puzz61.n" + std::to_string(k))->gotoAndStop(2 + (k - 1) % 3);
-  write("zoom61_start");
+  renders.write(*gameMc, "zoom61_start");
   ASSERT_TRUE(gameMc->gotoAndStop("zoom62"));
   for (const auto& [cell, piece] :
        std::vector<std::pair<int, int>>{{53, 2}, {60, 3}, {1, 4}, {8, 5}})
     gameMc->find("puzz62.q" + std::to_string(cell))->gotoAndStop(piece);
-  write("zoom62_start");
+  renders.write(*gameMc, "zoom62_start");
 }
 
-// The engine fills the card's holder with "Hint61" or "Hint62" as the card opens; what shows
-// must lie inside the card, and the scene with the card open is rendered to be looked at.
 TEST(G2HintCard, OpeningTheCardInEachMiniPuzzleShowsItsHintPictureInsideTheCard) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g2art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
-  for (const auto& [scene, symbol] :
-       {std::pair{"zoom61", "Hint61"}, std::pair{"zoom62", "Hint62"}}) {
-    SCOPED_TRACE(scene);
-    ASSERT_NE(g2RealLibrary().symbol(symbol), nullptr);
-    G2OnRealArt play;
-    play.startPlay();
-    play.game().goToScene(scene);
-    play.game().showRoomPieces(false);  // as the close-up's hotspot leaves them
-    Clip* hint = play.game().find("hint_btn");
-    ASSERT_NE(hint, nullptr);
-    const Point bulb = hint->stageBounds().centre();
-    play.stage.pointerMove(bulb);
-    play.stage.pointerDown(bulb);
-    play.stage.pointerUp(bulb);
-    ASSERT_EQ(hint->currentFrame(), 2) << "the touch opens the card";
-
-    Clip* picture = play.game().find("hint_btn.hintHolder.hintPicture");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->symbol(), g2RealLibrary().symbol(symbol));
-    EXPECT_TRUE(picture->visibleInTree());
-    // The card is the largest drawing of the button's open frame.
-    Rect card;
-    for (const Rect& r : hint->ownContentRects())
-      if (r.width * r.height > card.width * card.height) card = r;
-    const Point topLeft = hint->localToStage({card.x, card.y});
-    const Point bottomRight = hint->localToStage({card.right(), card.bottom()});
-    const Rect shown = picture->stageBounds();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_GE(shown.x, topLeft.x);
-    EXPECT_GE(shown.y, topLeft.y);
-    EXPECT_LE(shown.right(), bottomRight.x);
-    EXPECT_LE(shown.bottom(), bottomRight.y);
-
-    const auto file = out / (std::string(scene) + "_hint.png");
-    renderer.writePng(*play.game().clip(), file.string(), 800, 480);
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
-  }
+  expectEachHintCardShowsItsPictureInsideTheCard<G2OnRealArt>("g2");
 }
 
 }  // namespace

@@ -4,43 +4,26 @@
 
 #include "games/g3/g3_art_names.hpp"
 #include "games/g3/g3_tables.hpp"
-#include "tests/g1/art_paths.hpp"
 #include "tests/g3/g3_real_art.hpp"
+#include "tests/support/fault_list.hpp"
+#include "tests/support/real_art_test.hpp"
 
 namespace latchkey::g3 {
 namespace {
 
-using latchkey::testing::reach;
-
-class G3Art : public ::testing::Test {
+class G3Art : public latchkey::testing::RealArtTest {
  protected:
-  void SetUp() override {
-    gameMc = latchkey::testing::g3RealLibrary().create("gameMc", "gameMc");
-    ASSERT_TRUE(gameMc);
-  }
-  Clip* onScene(const std::string& scene, const std::string& path) {
-    if (!gameMc->gotoAndStop(scene)) return nullptr;
-    return reach(*gameMc, path);
-  }
+  G3Art() : RealArtTest("g3") {}
+
   std::string sceneOf(const std::string& clip) {
     for (const auto& [name, scene] : g3ClipScenes())
       if (name == clip) return scene;
     return {};
   }
-
-  Clip::Ptr gameMc;
 };
 
 TEST_F(G3Art, HoldsEveryNameTheCodeUses) {
-  for (const ArtName& name : g3ArtNames()) {
-    SCOPED_TRACE(name.scene + " " + name.path + " " + name.label);
-    ASSERT_TRUE(gameMc->frameOfLabel(name.scene)) << "no scene";
-    Clip* clip = onScene(name.scene, name.path);
-    EXPECT_TRUE(clip) << "missing";
-    if (clip && !name.label.empty()) {
-      EXPECT_TRUE(clip->frameOfLabel(name.label));
-    }
-  }
+  expectEveryName(g3ArtNames());
 }
 
 TEST_F(G3Art, ClipsHaveTheFramesTheRulesCount) {
@@ -107,9 +90,7 @@ TEST(G3ArtObjects, EveryObjectTakesATouchAtItsCentreOnceOffered) {
     if (!within(hit, clip))
       faults.push_back(scene + ": " + path + " is covered by " + (hit ? hit->name() : "nothing"));
   }
-  std::string text;
-  for (const auto& f : faults) text += "\n  " + f;
-  EXPECT_TRUE(faults.empty()) << text;
+  EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
 }  // namespace

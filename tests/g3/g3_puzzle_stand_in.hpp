@@ -4,19 +4,11 @@
 // given through the stage's pointer, as a player gives it.
 #pragma once
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "games/g3/g3_game.hpp"
-#include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
-#include "platform/sound/recording_sound_service.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "platform/web/recording_browser.hpp"
-#include "tests/launcher/temp_dir.hpp"
+#include "tests/support/game_on_stage.hpp"
 
 namespace latchkey::testing {
 
@@ -141,56 +133,15 @@ inline std::string standInLibrary() {
 
 }  // namespace puzzle_library
 
-class G3PuzzleStandIn {
+class G3PuzzleStandIn : public GameOnStage<g3::G3Game> {
  public:
   G3PuzzleStandIn()
-      : library_(load(dir_.path() / "library.json", puzzle_library::standInLibrary())),
-        settings_(Settings::load(write(dir_.path() / "settings.json",
-                                       std::string(R"({"links": {"skip61": ")") + kSkip61Page +
-                                           R"(", "skip62": ")" + kSkip62Page + "\"}}"))),
-        game_(std::make_unique<g3::G3Game>(engine::EngineServices{
-            stage, scheduler, scope, sound, browser, *library_, settings_, dir_.path(),
-            [](Clip::Ptr, PortalAds::Listener) { return std::unique_ptr<PortalAds>(); }})) {
-    stage.root().addChild(game_->clip());
-  }
-  ~G3PuzzleStandIn() { stage.root().removeChild(game_->clip().get()); }
-  G3PuzzleStandIn(const G3PuzzleStandIn&) = delete;
-  G3PuzzleStandIn& operator=(const G3PuzzleStandIn&) = delete;
-
-  g3::G3Game& game() { return *game_; }
-  Clip* find(std::string_view path) { return game_->find(path); }
+      : GameOnStage(puzzle_library::standInLibrary(), skipLinkSettings(kSkip61Page, kSkip62Page)) {}
 
   // A press and release at the clip's centre: a touch if it reaches the clip.
-  void touch(const Clip* clip) {
-    Rect b = clip->stageBounds();
-    Point at{b.x + b.width / 2, b.y + b.height / 2};
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
-  }
+  void touch(const Clip* clip) { tapAt(centre(*clip)); }
   void touch(std::string_view path) { touch(find(path)); }
   void wait(double ms) { scheduler.advanceBy(ms); }
-
-  Scheduler scheduler;
-  Stage stage{scheduler};
-  Scope scope{scheduler};
-  RecordingSoundService sound;
-  RecordingBrowser browser;
-
- private:
-  static std::filesystem::path write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-    return file;
-  }
-  static std::unique_ptr<const Library> load(const std::filesystem::path& file,
-                                             const std::string& text) {
-    return Library::load(write(file, text));
-  }
-
-  TempDir dir_;
-  std::unique_ptr<const Library> library_;
-  Settings settings_;
-  std::unique_ptr<g3::G3Game> game_;
 };
 
 }  // namespace latchkey::testing

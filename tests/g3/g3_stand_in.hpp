@@ -3,20 +3,12 @@
 // recording sound and browser. Play starts as the engine starts it, minus the HUD's art.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "games/g3/g3_game.hpp"
-#include "platform/art/library.hpp"
-#include "platform/settings/settings.hpp"
-#include "platform/sound/recording_sound_service.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "platform/web/recording_browser.hpp"
-#include "tests/launcher/temp_dir.hpp"
+#include "tests/support/game_on_stage.hpp"
 
 namespace latchkey::testing {
 
@@ -165,92 +157,53 @@ inline std::string g3StandInLibrary() {
   return json;
 }
 
-class G3StandIn {
+class G3StandIn : public GameOnStage<g3::G3Game> {
  public:
   G3StandIn()
-      : library_(load(dir_.path() / "library.json", g3StandInLibrary())),
-        settings_(Settings::load(write(dir_.path() / "settings.json", R"({"links": {
-            "skip61": "https://latchkey.games/play.php?id=95",
-            "skip62": "https://latchkey.games/play.php?id=96"}})"))),
-        game_(std::make_unique<g3::G3Game>(engine::EngineServices{
-            stage, scheduler, scope, sound, browser, *library_, settings_, dir_.path(),
-            [](Clip::Ptr, PortalAds::Listener) { return std::unique_ptr<PortalAds>(); }})) {
-    stage.root().addChild(game_->clip());
+      : GameOnStage(g3StandInLibrary(), skipLinkSettings("https://latchkey.games/play.php?id=95",
+                                                         "https://latchkey.games/play.php?id=96")) {
   }
-  ~G3StandIn() { stage.root().removeChild(game_->clip().get()); }
-  G3StandIn(const G3StandIn&) = delete;
-  G3StandIn& operator=(const G3StandIn&) = delete;
-
-  g3::G3Game& game() { return *game_; }
-  Clip* find(std::string_view path) { return game_->find(path); }
 
   // The engine's play start without the HUD's buttons: bar from the store, the sweep,
   // navigation, then the scene play resumes in.
   void startPlay() {
-    find("mcGamePlayUiContainer")->addChild(game_->mcGamePlayUI);
-    game_->inventaryitemcount = engine::GameContainer::kSlotCount;
-    game_->hideinventary();
-    game_->inerwindowfun();
-    game_->gameMc->on(EventType::Touch, static_cast<engine::GameContainer*>(game_.get()),
+    find("mcGamePlayUiContainer")->addChild(game().mcGamePlayUI);
+    game().inventaryitemcount = engine::GameContainer::kSlotCount;
+    game().hideinventary();
+    game().inerwindowfun();
+    game().gameMc->on(EventType::Touch, static_cast<engine::GameContainer*>(&game()),
                       &engine::GameContainer::zoomFun);
-    game_->goToScene(game_->currentlabel);
+    game().goToScene(game().currentlabel);
   }
 
   // Item `frame` flown into the bar, as a pickup with `variable` gives it, landed.
   void give(int frame, const std::string& variable = "door1") {
-    game_->clickFunction(frame, variable, game_->var(variable));
-    scheduler.advanceBy(1000);
+    GameOnStage::give(frame, variable);
   }
 
-  // The occupied slot that shows item `frame`, or null.
-  Clip* slotOf(int frame) {
-    for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k)
-      if (Clip* s = game_->slot(k); s && game_->placed[k] && s->currentFrame() == frame) return s;
-    return nullptr;
-  }
   // The frames of the occupied slots from slot 1, up to the first free one.
   std::vector<int> barFrames() {
     std::vector<int> frames;
-    for (int k = 1; k <= engine::GameContainer::kSlotCount && game_->placed[k]; ++k)
-      frames.push_back(game_->slot(k)->currentFrame());
+    for (int k = 1; k <= engine::GameContainer::kSlotCount && game().placed[k]; ++k)
+      frames.push_back(game().slot(k)->currentFrame());
     return frames;
   }
 
-  static Point centre(const Clip& clip) {
-    Rect b = clip.stageBounds();
-    return {b.x + b.width / 2, b.y + b.height / 2};
-  }
   // Presses the slot of item `frame`, moves the pointer over `target` and lets go there.
   void drop(int frame, const std::string& target) {
     Clip* from = slotOf(frame);
     Clip* onto = find(target);
     if (!from || !onto) return;
-    Point at = centre(*from);
-    Point to = centre(*onto);
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerMove(to);
-    stage.tick();
-    stage.pointerUp(to);
+    dragFrom(centre(*from), centre(*onto));
   }
   // Presses and lets go of the slot of item `frame` where it lies (opens its inspect view).
   void pressItem(int frame) {
     Clip* s = slotOf(frame);
     if (!s) return;
-    Point at = centre(*s);
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
+    tapAt(centre(*s));
   }
-  void touch(Clip* clip) { send(EventType::Touch, clip); }
-  void press(Clip* clip) { send(EventType::Press, clip); }
   // A touch through the stage, which navigation hears: press and release on the clip.
-  void tap(const Clip& clip) {
-    Point at = centre(clip);
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
-  }
+  void tap(const Clip& clip) { tapAt(centre(clip)); }
   // Lets the shown clips play until `clip` stops or a second of frames has gone by.
   // The clip may go with its scene on the way.
   void playOut(Clip* clip) {
@@ -263,34 +216,6 @@ class G3StandIn {
       stage.tick();
     }
   }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage.tick();
-  }
-
-  Scheduler scheduler;
-  Stage stage{scheduler};
-  Scope scope{scheduler};
-  RecordingSoundService sound;
-  RecordingBrowser browser;
-
- private:
-  static std::filesystem::path write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-    return file;
-  }
-  static std::unique_ptr<const Library> load(const std::filesystem::path& file,
-                                             const std::string& text) {
-    return Library::load(write(file, text));
-  }
-  static void send(EventType type, Clip* clip) {
-    Event e{type, clip, clip, {}};
-    clip->dispatch(e);
-  }
-
-  TempDir dir_;
-  std::unique_ptr<const Library> library_;
-  Settings settings_;
-  std::unique_ptr<g3::G3Game> game_;
 };
 
 }  // namespace latchkey::testing

@@ -11,118 +11,30 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/art/library.hpp"
-#include "platform/stage/stage.hpp"
-#include "platform/time/scheduler.hpp"
-#include "tests/g3art/g3_library.hpp"
+#include "tests/support/fault_list.hpp"
+#include "tests/support/game_art_library.hpp"
+#include "tests/support/game_art_on_stage.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-constexpr double kFramesPerSecond = 24;
-
-std::string describe(const Rect& r) {
-  std::ostringstream out;
-  out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-  return out.str();
-}
-
-std::string path(const Clip* clip, const Clip* root) {
-  std::string text;
-  for (const Clip* at = clip; at && at != root; at = at->parent())
-    text = at->name() + (text.empty() ? "" : "." + text);
-  return text;
-}
-
-bool isWithin(const Clip* clip, const Clip* ancestor) {
-  for (const Clip* at = clip; at; at = at->parent())
-    if (at == ancestor) return true;
-  return false;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += "\n  " + line;
-  return text;
-}
-
-// gameMc on a stage, with the pieces play set-up adds: the HUD in its holder, the zoom
-// overlay in its holder, and the like-page card dismissed.
-class G3ArtRules : public ::testing::Test {
+class G3ArtRules : public GameArtOnStage {
  protected:
-  static const Library& library() { return g3Library(); }
-
-  void SetUp() override {
-    gameMc = library().create("gameMc", "gameMc");
-    ASSERT_NE(gameMc, nullptr);
-    stage.root().addChild(gameMc);
-  }
-
-  void show(const std::string& scene) {
-    ASSERT_TRUE(gameMc->gotoAndStop(scene)) << scene;
-    if (!hud) hud = library().create("fGamePlayUI", "mcGamePlayUI");
-    if (!zoomOverlay) zoomOverlay = library().create("fgameZoom", "fgameZoom");
-    Clip* holder = gameMc->find("mcGamePlayUiContainer");
-    ASSERT_NE(holder, nullptr) << "no HUD holder on " << scene;
-    if (hud->parent() != holder) holder->addChild(hud);
-    if (Clip* zoomUi = gameMc->find("zoomUI"); zoomUi && zoomOverlay->parent() != zoomUi)
-      zoomUi->addChild(zoomOverlay);
-    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
-  }
-
-  // Where a touch at the centre of `clip` lands, or why it does not reach it.
-  std::string touchAtCentre(Clip* clip) {
-    const Rect bounds = clip->visibleStageBounds();
-    const Point centre = bounds.centre();
-    if (bounds.empty() || centre.x < 0 || centre.y < 0 || centre.x >= Stage::kWidth ||
-        centre.y >= Stage::kHeight)
-      return "has its centre off the stage " + describe(bounds);
-    Clip* hit = stage.hitTest(centre);
-    if (isWithin(hit, clip)) return "";
-    return "at " + describe(bounds) + " is covered by " +
-           (hit ? path(hit, &stage.root()) : std::string("nothing that takes input"));
-  }
-
-  // The clips of the scene named after a scene label, outside the HUD pieces.
-  void collectHotspots(Clip* clip, std::vector<Clip*>& out) const {
-    static const std::regex navigation("main[0-9]+|zoom[0-9]+");
-    for (const auto& child : clip->children()) {
-      if (child == hud || child == zoomOverlay) continue;
-      if (std::regex_match(child->name(), navigation)) out.push_back(child.get());
-      collectHotspots(child.get(), out);
-    }
-  }
-
-  Scheduler scheduler{static_cast<int>(kFramesPerSecond)};
-  Stage stage{scheduler};
-  Clip::Ptr gameMc, hud, zoomOverlay;
+  G3ArtRules() : GameArtOnStage("g3") {}
 };
 
 TEST_F(G3ArtRules, EveryHotspotTakesATouchAtItsCentre) {
-  std::vector<std::string> offenders;
   int checked = 0;
-  const std::regex play("main[0-9]+|zoom[0-9]+");
-  for (const auto& label : g3Labels()) {
-    if (!std::regex_match(label, play)) continue;
-    show(label);
-    std::vector<Clip*> spots;
-    collectHotspots(gameMc.get(), spots);
-    for (Clip* spot : spots) {
-      ++checked;
-      const std::string where = label + ": " + path(spot, gameMc.get());
-      if (!spot->visibleInTree())
-        offenders.push_back(where + " is hidden");
-      else if (std::string why = touchAtCentre(spot); !why.empty())
-        offenders.push_back(where + " " + why);
-    }
-  }
+  const std::regex navigation("main[0-9]+|zoom[0-9]+");
+  const auto offenders =
+      missedHotspots([&](const std::string& name) { return std::regex_match(name, navigation); },
+                     [this](Clip* spot) { return hiddenOrOutOfTouch(spot); }, checked);
   EXPECT_GT(checked, 48) << "every close-up has a hotspot in its room";
   EXPECT_TRUE(offenders.empty()) << "hotspots a touch at their centre does not reach:"
-                                 << joined(offenders);
+                                 << listed(offenders);
 }
 
 // A hotspot covers what its close-up shows: the room copy of the close-up's scene clip or
@@ -186,53 +98,41 @@ TEST_F(G3ArtRules, HotspotsLieOverTheContentOfTheirCloseUps) {
                             " " + describe(t));
     }
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 TEST_F(G3ArtRules, TheFourRoomsFormARingTurningRightToTheNext) {
-  const std::vector<std::string> ring = {"main1", "main2", "main3", "main4"};
   std::vector<std::string> offenders;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    show(ring[i]);
-    Clip* next = gameMc->find(ring[(i + 1) % ring.size()]);
-    Clip* previous = gameMc->find(ring[(i + ring.size() - 1) % ring.size()]);
+  for (const RingStop& stop : roomRing()) {
+    show(stop.room);
+    Clip* next = gameMc->find(stop.next);
+    Clip* previous = gameMc->find(stop.previous);
     if (!next || !previous) {
-      offenders.push_back(ring[i] + " lacks the arrow to its next or previous room");
+      offenders.push_back(stop.room + " lacks the arrow to its next or previous room");
       continue;
     }
     if (next->stageBounds().x <= previous->stageBounds().x)
-      offenders.push_back(ring[i] + ": the arrow to the next room is not right of the other");
+      offenders.push_back(stop.room + ": the arrow to the next room is not right of the other");
     for (Clip* arrow : {next, previous})
       if (std::string why = touchAtCentre(arrow); !why.empty())
-        offenders.push_back(ring[i] + ": " + arrow->name() + " " + why);
+        offenders.push_back(stop.room + ": " + arrow->name() + " " + why);
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 TEST_F(G3ArtRules, SceneClipAnimationsLastAtMostTwoSeconds) {
   // The targets that lead into a mini-puzzle wait on frame 2; their closing runs from frame 4.
   const std::set<std::string> closingFromFour = {"zm10", "zm16"};
-  const std::regex sceneClip("(zm|in)[0-9]+|door");
-  std::vector<std::string> offenders;
   std::set<std::string> seen;
-  for (const auto& label : g3Labels()) {
-    ASSERT_TRUE(gameMc->gotoAndStop(label));
-    for (const auto& child : gameMc->children()) {
-      if (!std::regex_match(child->name(), sceneClip) || !seen.insert(child->name()).second)
-        continue;
-      const int last = child->totalFrames();
-      const int from = closingFromFour.count(child->name()) ? 4 : 2;
-      const double seconds = (last - from) / kFramesPerSecond;
-      if (seconds > 2.0) {
-        std::ostringstream line;
-        line << child->name() << " (" << label << "): frames " << from << " to " << last << " take "
-             << seconds << " s";
-        offenders.push_back(line.str());
-      }
-    }
-  }
+  const auto offenders = runsOverTwoSeconds(
+      std::regex("(zm|in)[0-9]+|door"),
+      [&](Clip& clip) {
+        const int from = closingFromFour.count(clip.name()) ? 4 : 2;
+        return std::vector<FrameRun>{{from, clip.totalFrames()}};
+      },
+      seen);
   EXPECT_GE(seen.size(), 31u) << "every scene clip was looked at";
-  EXPECT_TRUE(offenders.empty()) << "animations longer than two seconds:" << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << "animations longer than two seconds:" << listed(offenders);
 }
 
 // An object is taken by a touch: the free objects of the close-ups, and the objects of the
@@ -240,7 +140,7 @@ TEST_F(G3ArtRules, SceneClipAnimationsLastAtMostTwoSeconds) {
 TEST_F(G3ArtRules, ObjectsTakeATouchAtTheirCentre) {
   std::vector<std::string> offenders;
   const std::regex object("obj[0-9]+");
-  for (const auto& [scene, paths] : g3DocTable("Scene map")) {
+  for (const auto& [scene, paths] : gameArtDocTable("g3", "Scene map")) {
     if (scene.rfind("zoom", 0) != 0) continue;
     for (const auto& name : paths) {
       if (!std::regex_match(name, object)) continue;
@@ -249,7 +149,7 @@ TEST_F(G3ArtRules, ObjectsTakeATouchAtTheirCentre) {
         offenders.push_back(scene + ": " + name + " " + why);
     }
   }
-  for (const auto& [scene, paths] : g3DocTable("Objects of finished clips")) {
+  for (const auto& [scene, paths] : gameArtDocTable("g3", "Objects of finished clips")) {
     if (scene.rfind("main", 0) == 0) continue;
     for (const auto& name : paths) {
       show(scene);
@@ -263,7 +163,7 @@ TEST_F(G3ArtRules, ObjectsTakeATouchAtTheirCentre) {
         offenders.push_back(scene + ": " + name + " " + why);
     }
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 // The pieces of a mini-puzzle board: each takes a touch at its centre and no two touch.
@@ -283,14 +183,9 @@ std::vector<std::string> piecesStandApart(const std::vector<Clip*>& pieces,
 }
 
 TEST_F(G3ArtRules, LensLampsTakeTouchesAndEachLineJoinsItsTwoLamps) {
-  show("zoom61");
-  Clip* board = gameMc->find("puzz61");
-  ASSERT_NE(board, nullptr);
   std::vector<Clip*> nodes;
-  for (int k = 1; k <= 9; ++k) {
-    nodes.push_back(board->find("i" + std::to_string(k)));
-    ASSERT_NE(nodes.back(), nullptr) << "i" << k;
-  }
+  ASSERT_NO_FATAL_FAILURE(gatherPieces("zoom61", "puzz61", "i", 9, nodes));
+  Clip* board = gameMc->find("puzz61");
   auto offenders = piecesStandApart(nodes, [this](Clip* c) { return touchAtCentre(c); });
   // Line n between lamps a and b: its drawing spans from one lamp's centre to the other's,
   // and no third lamp sits on it.
@@ -320,20 +215,14 @@ TEST_F(G3ArtRules, LensLampsTakeTouchesAndEachLineJoinsItsTwoLamps) {
         offenders.push_back("l" + std::to_string(n) + " runs through i" + std::to_string(k));
     }
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 TEST_F(G3ArtRules, OrderButtonsTakeTouchesAtTheirCentres) {
-  show("zoom62");
-  Clip* board = gameMc->find("puzz62");
-  ASSERT_NE(board, nullptr);
   std::vector<Clip*> buttons;
-  for (int b = 1; b <= 9; ++b) {
-    buttons.push_back(board->find("q" + std::to_string(b)));
-    ASSERT_NE(buttons.back(), nullptr) << "q" << b;
-  }
+  ASSERT_NO_FATAL_FAILURE(gatherPieces("zoom62", "puzz62", "q", 9, buttons));
   const auto offenders = piecesStandApart(buttons, [this](Clip* c) { return touchAtCentre(c); });
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 // What a close-up or an inspect view is played with: the dials and the lock button of the
@@ -360,7 +249,7 @@ TEST_F(G3ArtRules, CloseUpControlsTakeTouchesAtTheirCentres) {
          piecesStandApart(pieces, [this](Clip* piece) { return touchAtCentre(piece); }))
       offenders.push_back(scene + ": " + line);
   }
-  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
 }
 
 }  // namespace

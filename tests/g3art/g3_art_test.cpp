@@ -5,71 +5,42 @@
 // scene is rendered to a PNG (g3art_scenes/ in the working folder) to be looked at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/engine_art_check.hpp"
-#include "platform/art/library.hpp"
-#include "platform/render/renderer.hpp"
 #include "tests/g3/g3_real_art.hpp"
-#include "tests/g3art/g3_library.hpp"
+#include "tests/support/game_art_checks.hpp"
+#include "tests/support/game_art_hint_card.hpp"
+#include "tests/support/game_art_render.hpp"
+#include "tests/support/game_art_test.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-class G3Art : public ::testing::Test {
+class G3Art : public GameArtTest {
  protected:
-  static const Library& library() { return g3Library(); }
-  void SetUp() override {
-    gameMc = library().create("gameMc", "gameMc");
-    ASSERT_NE(gameMc, nullptr);
-  }
-  Clip* at(const std::string& label, const std::string& path) {
-    EXPECT_TRUE(gameMc->gotoAndStop(label)) << label;
-    return gameMc->find(path);
-  }
-
-  Clip::Ptr gameMc;
+  G3Art() : GameArtTest("g3") {}
 };
 
 TEST(G3ArtLoading, LoadsWithTheEngineArtAndPassesTheEngineCheck) {
-  std::unique_ptr<const Library> lib;
-  ASSERT_NO_THROW(lib = Library::load(kG3Library));
-  EXPECT_NE(lib->symbol("fGamePlayUI"), nullptr);
-  ASSERT_NE(lib->translations(), nullptr);
-  EXPECT_NO_THROW(engine::checkEngineArt(*lib));
+  expectLoadsWithTheEngineArt("g3");
 }
 
 TEST_F(G3Art, TimelineCarriesEveryG3SceneInOrder) {
-  const auto expected = g3Labels();
-  const auto& labels = gameMc->labels();
-  ASSERT_EQ(labels.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(labels[i].name, expected[i]);
-    EXPECT_EQ(labels[i].frame, static_cast<int>(i) + 1) << expected[i];
-  }
-  EXPECT_EQ(gameMc->totalFrames(), static_cast<int>(expected.size()));
+  expectTimelineCarriesEverySceneInOrder();
 }
 
 TEST_F(G3Art, EveryPathOfTheSceneMapExistsOnItsFrame) {
-  const auto map = g3DocTable("Scene map");
-  ASSERT_EQ(map.size(), g3Labels().size()) << "the docs' scene map lists every scene";
-  for (const auto& [label, paths] : map) {
-    ASSERT_TRUE(gameMc->gotoAndStop(label)) << label;
-    for (const auto& path : paths) EXPECT_NE(gameMc->find(path), nullptr) << label << ": " << path;
-  }
+  expectEveryPathOfTheSceneMapOnItsFrame();
 }
 
 // Every name G3's rules reach in its scenes, beyond the engine's pieces: the room copies,
 // objects, hotspots and arrows of the rooms; each close-up's content.
 TEST_F(G3Art, ScenesHoldEveryNameTheRulesUse) {
-  const PathTable names = {
+  const SceneTable names = {
       {"main1", {"zoom27", "zoom21", "zoom24", "zm10",   "zoom10", "zm25",  "zoom25", "zm38",
                  "zoom38", "zm27",   "zm8",    "zoom8",  "obj1",   "zoom1", "obj31",  "zoom34",
                  "obj15",  "zoom13", "obj14",  "zoom11", "zoom45", "main2", "main4"}},
@@ -146,7 +117,7 @@ TEST_F(G3Art, RoomCopiesAreTheirCloseUpsClips) {
 }
 
 TEST_F(G3Art, FinishedClipsShowTheirObjectsOnlyOnTheLastFrame) {
-  const auto table = g3DocTable("Objects of finished clips");
+  const auto table = gameArtDocTable("g3", "Objects of finished clips");
   ASSERT_FALSE(table.empty());
   std::set<std::string> objects;
   for (const auto& [scene, paths] : table)
@@ -155,11 +126,7 @@ TEST_F(G3Art, FinishedClipsShowTheirObjectsOnlyOnTheLastFrame) {
       Clip* clip = at(scene, path.substr(0, dot));
       ASSERT_NE(clip, nullptr) << scene << ": " << path;
       clip->gotoAndStop(1);
-      EXPECT_EQ(clip->find(path.substr(dot + 1)), nullptr) << path << " shows only when finished";
-      clip->gotoAndStop(clip->totalFrames());
-      Clip* object = clip->find(path.substr(dot + 1));
-      ASSERT_NE(object, nullptr) << scene << ": " << path;
-      EXPECT_TRUE(object->handCursor()) << path;
+      expectObjectOnlyOnTheLastFrame(clip, path.substr(dot + 1), scene + ": " + path);
       if (scene.rfind("zoom", 0) == 0 || scene.rfind("iner", 0) == 0)
         objects.insert(path.substr(dot + 1));
     }
@@ -177,24 +144,9 @@ TEST_F(G3Art, DialLocksHaveDialsForTheirAnswersAndALockButton) {
   for (const Row& r :
        {Row{"zoom12", "zm12", 5, 6}, Row{"zoom20", "zm20", 5, 6}, Row{"zoom22", "zm22", 5, 9},
         Row{"zoom32", "zm32", 5, 8}, Row{"zoom38", "zm38", 2, 9}}) {
-    Clip* lock = at(r.scene, r.clip);
-    ASSERT_NE(lock, nullptr) << r.clip;
-    EXPECT_EQ(lock->frameOfLabel("a1"), 2) << r.clip;
-    Clip* first = lock->find("q1");
-    for (int d = 1; d <= r.dials; ++d) {
-      Clip* dial = lock->find("q" + std::to_string(d));
-      ASSERT_NE(dial, nullptr) << r.clip << " q" << d;
-      // A dial never rests on its last frame, so an answer v needs v + 1 frames.
-      EXPECT_GE(dial->totalFrames(), r.largestAnswer + 1) << r.clip << " q" << d;
-      EXPECT_TRUE(dial->handCursor());
-    }
-    EXPECT_EQ(lock->find("q" + std::to_string(r.dials + 1)), nullptr) << r.clip;
-    Clip* button = gameMc->find("lock1");
-    ASSERT_NE(button, nullptr) << r.scene;
-    EXPECT_EQ(button->totalFrames(), 2);
-    EXPECT_TRUE(button->handCursor());
-    lock->gotoAndStop("a1");
-    EXPECT_EQ(lock->find("q1"), first) << r.clip << ": the dials stay while the lock opens";
+    // A dial never rests on its last frame, so an answer v needs v + 1 frames.
+    expectDialLock(*gameMc, at(r.scene, r.clip), std::vector<int>(r.dials, r.largestAnswer + 1),
+                   r.clip);
   }
 }
 
@@ -205,13 +157,8 @@ TEST_F(G3Art, ClickMovesOpenFromA1AtATouch) {
                                                         {"zoom33", "zm33"},
                                                         {"iner1", "in1"},
                                                         {"iner5", "in5"},
-                                                        {"iner7", "in7"}}) {
-    Clip* c = at(scene, clip);
-    ASSERT_NE(c, nullptr) << clip;
-    EXPECT_EQ(c->frameOfLabel("a1"), 2) << clip;
-    EXPECT_GT(c->totalFrames(), 2) << clip;
-    EXPECT_TRUE(c->handCursor()) << clip;
-  }
+                                                        {"iner7", "in7"}})
+    expectOpensFromA1AtATouch(at(scene, clip), clip);
 }
 
 TEST_F(G3Art, ClickPuzzlesHaveTheirButtonsAndAMeterForEveryPress) {
@@ -222,20 +169,11 @@ TEST_F(G3Art, ClickPuzzlesHaveTheirButtonsAndAMeterForEveryPress) {
   for (const Row& r :
        {Row{"zoom23", "zm23", 5, 23}, Row{"zoom25", "zm25", 2, 11}, Row{"zoom26", "zm26", 2, 12},
         Row{"zoom28", "zm28", 16, 15}, Row{"zoom30", "zm30", 9, 9}, Row{"zoom36", "zm36", 4, 22}}) {
-    Clip* c = at(r.scene, r.clip);
-    ASSERT_NE(c, nullptr) << r.clip;
-    EXPECT_GT(c->totalFrames(), 3) << r.clip << " plays from frame 3";
-    for (int b = 1; b <= r.buttons; ++b) {
-      Clip* q = c->find("q" + std::to_string(b));
-      ASSERT_NE(q, nullptr) << r.clip << " q" << b;
-      EXPECT_EQ(q->totalFrames(), 2);
-      EXPECT_TRUE(q->handCursor());
-    }
-    EXPECT_EQ(c->find("q" + std::to_string(r.buttons + 1)), nullptr) << r.clip;
+    expectClickPuzzle(*gameMc, {r.scene, r.clip, r.buttons, 3, 2 * r.presses});
     // The meter grows by 2 a right press and shows a solved puzzle on its last frame.
-    Clip* meter = gameMc->find("loadMc1");
-    ASSERT_NE(meter, nullptr) << r.scene;
-    EXPECT_EQ(meter->totalFrames(), 2 * r.presses) << r.scene;
+    if (Clip* meter = gameMc->find("loadMc1")) {
+      EXPECT_EQ(meter->totalFrames(), 2 * r.presses) << r.scene;
+    }
   }
 }
 
@@ -247,11 +185,9 @@ TEST_F(G3Art, SetTargetsHaveOnePartPerItemOfTheirSet) {
                                                               {"zoom31", "zm31", 4},
                                                               {"zoom39", "zm39", 5}}) {
     Clip* c = at(scene, clip);
-    ASSERT_NE(c, nullptr) << clip;
+    expectOnePartPerItem(c, parts, clip);
+    if (!c) continue;
     Clip* first = c->find("i1");
-    for (int i = 1; i <= parts; ++i)
-      EXPECT_NE(c->find("i" + std::to_string(i)), nullptr) << clip << " i" << i;
-    EXPECT_EQ(c->find("i" + std::to_string(parts + 1)), nullptr) << clip;
     c->gotoAndStop(2);
     EXPECT_EQ(c->find("i1"), first) << clip << ": the placed parts stay as it opens";
   }
@@ -309,87 +245,28 @@ TEST_F(G3Art, MiniPuzzlePiecesHaveTheirFrames) {
     EXPECT_NE(library().create(hint), nullptr) << hint;
 }
 
-// The engine fills the card by the symbol's name alone, so a picture under any other name
-// leaves the card blank. Played through the stage: a touch on the bulb opens the card. Each
-// opened card is rendered to g3art_scenes/<scene>_hint.png, to be looked at.
 TEST(G3HintCard, OpeningTheHintCardInEachMiniPuzzleShowsTheHintPictureInsideTheCard) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g3art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
-  for (const auto& [scene, symbol] :
-       {std::pair{"zoom61", "Hint61"}, std::pair{"zoom62", "Hint62"}}) {
-    SCOPED_TRACE(scene);
-    ASSERT_NE(g3RealLibrary().symbol(symbol), nullptr);
-    G3OnRealArt play;
-    play.startPlay();
-    play.game().goToScene(scene);
-    play.game().showRoomPieces(false);  // as coming from a close-up leaves them
-    Clip* hint = play.find("hint_btn");
-    ASSERT_NE(hint, nullptr);
-    const Point bulb = hint->stageBounds().centre();
-    play.stage.pointerMove(bulb);
-    play.stage.pointerDown(bulb);
-    play.stage.pointerUp(bulb);
-    ASSERT_EQ(hint->currentFrame(), 2) << "the touch opens the card";
-
-    Clip* picture = play.find("hint_btn.hintHolder.hintPicture");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->symbol(), g3RealLibrary().symbol(symbol));
-    EXPECT_TRUE(picture->visibleInTree());
-    // The card is the largest drawing of the button's open frame.
-    Rect card;
-    for (const Rect& r : hint->ownContentRects())
-      if (r.width * r.height > card.width * card.height) card = r;
-    const Point topLeft = hint->localToStage({card.x, card.y});
-    const Point bottomRight = hint->localToStage({card.right(), card.bottom()});
-    const Rect shown = picture->stageBounds();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_GE(shown.x, topLeft.x);
-    EXPECT_GE(shown.y, topLeft.y);
-    EXPECT_LE(shown.right(), bottomRight.x);
-    EXPECT_LE(shown.bottom(), bottomRight.y);
-    renderer.writePng(play.stage.root(), (out / (std::string(scene) + "_hint.png")).string(), 800,
-                      480);
-  }
+  expectEachHintCardShowsItsPictureInsideTheCard<G3OnRealArt>("g3");
 }
 
 TEST_F(G3Art, InventorySlotShowsEveryItem) {
-  auto slot = library().create("InventorySlot", "i1");
-  ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(slot->totalFrames(), 39);
-  for (int k = 1; k <= 39; ++k) {
-    slot->gotoAndStop(k);
-    EXPECT_FALSE(slot->ownContentRects().empty()) << "item " << k;
-  }
+  expectInventorySlotShowsItems(39);
 }
 
 TEST_F(G3Art, PlayPiecesStayTheSameInstancesThroughPlay) {
-  const std::set<std::string> outsidePlay = {"add", "start", "inst", "cong"};
-  for (const std::string piece : {"mcContent", "zoomUI", "mcGamePlayUiContainer", "pauseMc",
-                                  "helpbtn", "infrm_btn", "ZORB", "Fbmc"}) {
-    Clip* first = at("game", piece);
-    ASSERT_NE(first, nullptr) << piece;
-    for (const auto& label : g3Labels()) {
-      if (outsidePlay.count(label)) continue;
-      EXPECT_EQ(at(label, piece), first) << piece << " on " << label;
-    }
-  }
-  EXPECT_EQ(at("start", "mcContent"), nullptr);
-  EXPECT_EQ(at("cong", "mcContent"), nullptr);
+  expectPlayPiecesStayTheSameInstances();
 }
 
 // Every scene as it first shows in a new game, and the scenes with scene clips once more with
 // every part placed and every clip on its last frame ("<label>_done.png"), to be looked at.
 TEST_F(G3Art, RendersEveryScene) {
-  const std::filesystem::path out = std::filesystem::current_path() / "g3art_scenes";
-  std::filesystem::create_directories(out);
-  Renderer renderer;
+  GameArtRenders renders("g3");
   const std::regex sceneClip("(zm|in)[0-9]+|door|loadMc1|lock1");
   // The HUD and the close-up frame as play set-up adds them, so the renders show what the
   // player sees.
   Clip::Ptr hud = library().create("fGamePlayUI", "mcGamePlayUI");
   Clip::Ptr zoomFrame = library().create("fgameZoom", "fgameZoom");
-  for (const auto& label : g3Labels()) {
+  for (const auto& label : gameSceneLabels()) {
     ASSERT_TRUE(gameMc->gotoAndStop(label));
     if (Clip* holder = gameMc->find("mcGamePlayUiContainer"); holder && hud->parent() != holder)
       holder->addChild(hud);
@@ -399,8 +276,6 @@ TEST_F(G3Art, RendersEveryScene) {
     if (!closeUp && zoomFrame->parent()) zoomFrame->removeFromParent();
     if (Clip* notice = hud->find("mcNewGameInfo")) notice->setVisible(false);
     if (Clip* notice = hud->find("mcNewGameInfotxt")) notice->setVisible(false);
-    // The like-page popup covers the scene until play set-up hides it; leave it out here.
-    if (Clip* popup = gameMc->find("Fbmc")) popup->setVisible(false);
     if (Clip* title = gameMc->find("title.titleText")) title->setText("Lighthouse Keeper");
     // A new game: no part of a set target placed yet.
     const auto setParts = [&](bool visible) {
@@ -410,9 +285,7 @@ TEST_F(G3Art, RendersEveryScene) {
             if (Clip* part = child->find("i" + std::to_string(i))) part->setVisible(visible);
     };
     setParts(false);
-    const auto file = out / (label + ".png");
-    renderer.writePng(*gameMc, file.string(), 800, 480);
-    EXPECT_GT(std::filesystem::file_size(file), 1000u) << label;
+    renders.write(*gameMc, label);
     setParts(true);
     bool finished = false;
     for (const auto& child : gameMc->children())
@@ -426,7 +299,7 @@ TEST_F(G3Art, RendersEveryScene) {
         holder->addChild(library().create("Hint" + label.substr(4)));
       finished = true;
     }
-    if (finished) renderer.writePng(*gameMc, (out / (label + "_done.png")).string(), 800, 480);
+    if (finished) renders.write(*gameMc, label + "_done");
   }
   // All thirty-nine item pictures at twice their size in the bar, to check each reads as its name.
   Clip::Ptr sheet = Clip::createEmpty("items");
@@ -437,7 +310,7 @@ TEST_F(G3Art, RendersEveryScene) {
     slot->setScale(1.3);
     sheet->addChild(slot);
   }
-  renderer.writePng(*sheet, (out / "items.png").string(), 800, 330);
+  renders.write(*sheet, "items", 800, 330);
 }
 
 }  // namespace
