@@ -1,7 +1,16 @@
 """The steps a walkthrough script is written in, shared by every game's generator: each
 function appends the script lines of one player action and what must follow from it."""
 
+import sys
+
 lines = []
+
+# Which walkthrough to write: "full" solves both mini-puzzles, "skip" skips them, "restart"
+# closes and opens the app halfway.
+MODE = sys.argv[1] if len(sys.argv) > 1 else "full"
+assert MODE in ("full", "skip", "restart"), MODE
+SKIP = MODE == "skip"
+RESTART = MODE == "restart"
 
 
 def c(s=""):
@@ -71,6 +80,38 @@ def enter_from_menu(button, first_scene):
     for s in steps:
         c(s)
     return steps
+
+
+def title(game):
+    c(f"# {game}, played from the launcher's menu to the completion screen" + (
+        ", skipping both mini-puzzles." if SKIP else
+        ", closed and opened again halfway; the menu's entry resumes the saved game." if RESTART else
+        ", solving both mini-puzzles."))
+    c("# Written by make_walkthroughs.py in this folder; run it again after changing it.")
+
+
+def shot(name):
+    if MODE == "full":
+        c(f"shot {name}")
+
+
+def cancelled_skip():
+    """The skip button asks first; cancelling leaves the puzzle as it was."""
+    c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn2"); c("wait 100")
+    c("expect hidden mcSkip"); c("expect var puzzle61 0"); c("expect visible skip_btn")
+
+
+def confirmed_skip(sibling_page, wait=100, panel_shown=False):
+    c("tap skip_btn"); c("wait 100")
+    if panel_shown:
+        c("expect frame mcSkip 2")
+    c("tap mcSkip.btn1"); c(f"wait {wait}"); c(f"expect url {sibling_page}")
+
+
+def starts_afresh(*variables):
+    c("# the completion screen starts the game afresh")
+    for v in variables:
+        c(f"expect var {v} 0")
 
 
 def output():

@@ -5,21 +5,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from walk_steps import (c, h, go, zoom, back, take, free, drag, dial, presses, inspect,  # noqa: E402
-                        close, enter_from_menu, output)
+from walk_steps import (SKIP, RESTART, c, h, go, zoom, back, take, free, drag, dial,  # noqa: E402
+                        presses, inspect, close, enter_from_menu, title, shot, cancelled_skip,
+                        confirmed_skip, starts_afresh, output)
 
-MODE = sys.argv[1] if len(sys.argv) > 1 else "full"
-assert MODE in ("full", "skip", "restart"), MODE
-SKIP = MODE == "skip"
-RESTART = MODE == "restart"
 
-c("# The Locked Study, played from the launcher's menu to the completion screen" + (
-    ", skipping both mini-puzzles." if SKIP else
-    ", closed and opened again halfway; the menu's entry resumes the saved game." if RESTART else
-    ", solving both mini-puzzles."))
-c("# Written by make_walkthroughs.py in this folder; run it again after changing it.")
+title("The Locked Study")
 go_menu = enter_from_menu("b1", "main1")
-shot = lambda n: c(f"shot {n}") if MODE == "full" else None
 
 h("main1, the study: the free objects")
 free("zoom1", 1, "main1"); c("expect hidden obj1"); c("expect hidden zoom1")
@@ -127,9 +119,8 @@ if SKIP:
 shot("g1walk_zoom61.png")
 if SKIP:
     c("# the skip button asks first; confirming opens a sibling game's page")
-    c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn2"); c("wait 100"); c("expect hidden mcSkip")
-    c("expect var puzzle61 0"); c("expect visible skip_btn")
-    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url The-Boathouse")
+    cancelled_skip()
+    confirmed_skip("The-Boathouse")
 else:
     c("# tile k on board cell k gives the four sums")
     for k in range(1,17): c(f"drag puzz61.i{k} puzz61.h{k}"); c("wait 50")
@@ -151,7 +142,7 @@ zoom("zoom39")
 for k in (35,36,37): drag(k, "zm39_mc")
 c("expect var puzzle45 1"); c("wait 1000"); c("expect scene zoom62"); c("wait 500")
 if SKIP:
-    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 200"); c("expect url The-Cellar-Door")
+    confirmed_skip("The-Cellar-Door", wait=200)
 else:
     c("# every piece into its own slot")
     for k in range(1,20): c(f"drag puzz62.i{k} puzz62.h{k}"); c("wait 50")
@@ -163,7 +154,6 @@ if SKIP:
     c("expect unlocked"); back("main4"); c("wait 1500"); c("expect scene cong")
 else:
     c("wait 3000"); c("expect scene cong")
-c("# the completion screen starts the game afresh")
-c("expect var puzzle1 0"); c("expect var puzzle45 0")
+starts_afresh("puzzle1", "puzzle45")
 shot("g1walk_cong.png")
 print(output())

@@ -5,19 +5,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from walk_steps import (c, h, go, zoom, back, take, free, drag, dial, presses, inspect,  # noqa: E402
-                        close, enter_from_menu, output)
+from walk_steps import (SKIP, RESTART, c, h, go, zoom, back, take, free, drag, dial,  # noqa: E402
+                        presses, inspect, close, enter_from_menu, title, shot, cancelled_skip,
+                        confirmed_skip, starts_afresh, output)
 from g2_boards import TILE_FRAMES, SLIDES  # noqa: E402
-
-MODE = sys.argv[1] if len(sys.argv) > 1 else "full"
-assert MODE in ("full", "skip", "restart"), MODE
-SKIP = MODE == "skip"
-RESTART = MODE == "restart"
-
-
-def shot(name):
-    if MODE == "full":
-        c(f"shot {name}")
 
 
 def dial_lock(z, clip, answer, var, room, k):
@@ -40,11 +31,7 @@ def receptacle(z, clip, items, var):
     c(f"expect var {var} 1")
 
 
-c("# Clockwork Cellar, played from the launcher's menu to the completion screen" + (
-    ", skipping both mini-puzzles." if SKIP else
-    ", closed and opened again halfway; the menu's entry resumes the saved game." if RESTART else
-    ", solving both mini-puzzles."))
-c("# Written by make_walkthroughs.py in this folder; run it again after changing it.")
+title("Clockwork Cellar")
 menu = enter_from_menu("b2", "main1")
 
 h("main1: the free pieces and the clue views")
@@ -134,9 +121,8 @@ if SKIP:
     back("main2"); c("expect frame zm16_mc 3")
     c("tap zoom16"); c("wait 500"); c("expect scene zoom61"); c("expect unlocked")
     c("# the skip button asks first; cancelling leaves the puzzle as it was")
-    c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn2"); c("wait 100")
-    c("expect hidden mcSkip"); c("expect var puzzle61 0"); c("expect visible skip_btn")
-    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url The-Winding-Stair")
+    cancelled_skip()
+    confirmed_skip("The-Winding-Stair")
 else:
     shot("g2walk_zoom61.png")
     c("# every tile turned round to its first frame")
@@ -155,7 +141,7 @@ go("main3")
 receptacle("zoom33", "zm33_mc", [23, 24, 25, 26], "puzzle31")
 c("wait 1000"); c("expect scene zoom62"); c("wait 500"); c("expect unlocked")
 if SKIP:
-    c("tap skip_btn"); c("wait 100"); c("tap mcSkip.btn1"); c("wait 100"); c("expect url The-Brass-Orrery")
+    confirmed_skip("The-Brass-Orrery")
 else:
     shot("g2walk_zoom62.png")
     c("# each piece slid to its place")
@@ -168,7 +154,6 @@ if SKIP:
     c("expect unlocked"); back("main3"); c("wait 3500"); c("expect scene cong")
 else:
     c("wait 3500"); c("expect scene cong")
-c("# the completion screen starts the game afresh")
-c("expect var puzzle1 0"); c("expect var puzzle31 0")
+starts_afresh("puzzle1", "puzzle31")
 shot("g2walk_cong.png")
 print(output())

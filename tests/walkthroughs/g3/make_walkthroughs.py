@@ -5,21 +5,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from walk_steps import (c, h, go, zoom, back, take, drag, dial, presses, inspect, close,  # noqa: E402
-                        enter_from_menu, output)
+from walk_steps import (SKIP, RESTART, c, h, go, zoom, back, take, drag, dial, presses,  # noqa: E402
+                        inspect, close, enter_from_menu, title, shot, cancelled_skip,
+                        confirmed_skip, starts_afresh, output)
 
-MODE = sys.argv[1] if len(sys.argv) > 1 else "full"
-assert MODE in ("full", "skip", "restart"), MODE
-SKIP = MODE == "skip"
-RESTART = MODE == "restart"
 
 # The one drawing of the nine-node figure that uses every line once.
 TRACE = [1, 2, 3, 1, 4, 3, 5, 2, 6, 5, 4, 8, 5, 7, 6, 9, 7, 8, 9]
-
-
-def shot(name):
-    if MODE == "full":
-        c(f"shot {name}")
 
 
 def pick(z, obj, k, var, room):
@@ -65,16 +57,7 @@ def single_drop(z, clip, k, flag):
     zoom(z); drag(k, clip); c(f"expect var {flag} 1")
 
 
-def skip_confirmed(sibling_page):
-    c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn1"); c("wait 100")
-    c(f"expect url {sibling_page}")
-
-
-c("# Lighthouse Keeper, played from the launcher's menu to the completion screen" + (
-    ", skipping both mini-puzzles." if SKIP else
-    ", closed and opened again halfway; the menu's entry resumes the saved game." if RESTART else
-    ", solving both mini-puzzles."))
-c("# Written by make_walkthroughs.py in this folder; run it again after changing it.")
+title("Lighthouse Keeper")
 menu = enter_from_menu("b3", "main1")
 
 h("main1: a toy, a clue paper, a button, two clues and the two-button puzzle")
@@ -139,9 +122,8 @@ if SKIP:
     back("main1"); c("expect frame zm10 2")
     c("tap zoom10"); c("wait 1000"); c("expect scene zoom61"); c("expect unlocked")
     c("# the skip button asks first; cancelling leaves the puzzle as it was")
-    c("tap skip_btn"); c("wait 100"); c("expect frame mcSkip 2"); c("tap mcSkip.btn2"); c("wait 100")
-    c("expect hidden mcSkip"); c("expect var puzzle61 0"); c("expect visible skip_btn")
-    skip_confirmed("The-Tide-Clock")
+    cancelled_skip()
+    confirmed_skip("The-Tide-Clock", panel_shown=True)
 else:
     shot("g3walk_zoom61.png")
     c("# every line drawn once, from node 1 to node 9")
@@ -171,7 +153,7 @@ go("main2")
 set_drop("zoom16", "zm16", [15, 16, 17, 18], [f"i{k}_hit" for k in range(15, 19)])
 c("wait 1000"); c("expect scene zoom62"); c("expect unlocked")
 if SKIP:
-    skip_confirmed("The-Harbour-Loft")
+    confirmed_skip("The-Harbour-Loft", panel_shown=True)
 else:
     shot("g3walk_zoom62.png")
     for n in range(1, 10):
@@ -231,7 +213,6 @@ c("wait 2500"); take("zm39.obj39", 39, var="puzzle39"); back("main4")
 shot("g3walk_main4.png")
 c("# the key turns in zm40, play returns to main4, and the door opens onto the completion screen")
 single_drop("zoom40", "zm40", 39, "i39_hit"); c("wait 5000"); c("expect scene cong")
-c("# the completion screen starts the game afresh")
-c("expect var puzzle1 0"); c("expect var i39_hit 0")
+starts_afresh("puzzle1", "i39_hit")
 shot("g3walk_cong.png")
 print(output())
