@@ -103,4 +103,19 @@ void LoadLargeLibrary(benchmark::State& state) {
 }
 BENCHMARK(LoadLargeLibrary)->Unit(benchmark::kMillisecond);
 
+// Each game's own library (with the engine's, which it includes), as a menu button loads it.
+void LoadGameLibrary(benchmark::State& state) {
+  const std::filesystem::path file = std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games" /
+                                     ("g" + std::to_string(state.range(0))) / "art" /
+                                     "library.json";
+  std::size_t symbols = 0;
+  for (auto _ : state) {
+    auto library = latchkey::Library::load(file);
+    symbols = library->symbolNames().size();
+    benchmark::DoNotOptimize(library);
+  }
+  state.counters["symbols"] = static_cast<double>(symbols);
+}
+BENCHMARK(LoadGameLibrary)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
