@@ -67,16 +67,24 @@ def moving(child, symbol, x, y, frames, start, end, ease="easeInOut", span=None)
     return layer
 
 
+def lit_obj_symbol(k, size):
+    """The object on a pale halo, so that it stands out of the dark inside of what was opened;
+    the halo belongs to the object and goes with it when it is taken."""
+    name = f"G3LitObj{k}_{size}"
+    if name not in SYM:
+        SYM[name] = {"handCursor": True, "hitArea": [0, 0, size, size], "layers": [
+            {"svg": halo_svg(), "x": -size * 0.2, "y": -size * 0.2, "width": size * 1.4, "height": size * 1.4},
+            {"svg": icon_svg(k), "width": size, "height": size}]}
+    return name
+
+
 def objects(items, frames):
-    """The objects shown on the clip's last frame: (item, x, y[, size]), each on a pale halo
-    so that it stands out of the dark inside of what was opened."""
+    """The objects shown on the clip's last frame: (item, x, y[, size])."""
     out = []
     for it in items:
         k, x, y = it[:3]
         size = it[3] if len(it) > 3 else 64
-        out.append({"svg": halo_svg(), "frames": frames, "x": x - size * 0.2, "y": y - size * 0.2,
-                    "width": size * 1.4, "height": size * 1.4})
-        out.append({"child": f"obj{k}", "symbol": obj_symbol(k, size), "frames": frames, "x": x, "y": y})
+        out.append({"child": f"obj{k}", "symbol": lit_obj_symbol(k, size), "frames": frames, "x": x, "y": y})
     return out
 
 
