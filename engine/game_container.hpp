@@ -186,6 +186,8 @@ class GameContainer {
   void endOfPlay();
   // The room-only HUD pieces `bar`, `mcNewGameInfo`, `mcNewGameInfotxt`.
   void showRoomPieces(bool show);
+  // Whether a scene label names a room (as opposed to a close-up or an inspect view).
+  static bool isRoom(std::string_view label);
   // The stage's release listeners are removed when the game's scope ends; registered once.
   bool stageListenersCleanupRegistered = false;
 

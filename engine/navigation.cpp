@@ -14,9 +14,7 @@ std::optional<std::string> roomFor(const std::string& name) {
   static const std::map<std::string, std::string, std::less<>> aliases{
       {"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}};
   if (auto alias = aliases.find(name); alias != aliases.end()) return alias->second;
-  if (name == "main") return name;
-  for (int n = 1; n <= 12; ++n)
-    if (name == "main" + std::to_string(n)) return name;
+  if (GameContainer::isRoom(name)) return name;
   return std::nullopt;
 }
 
@@ -49,6 +47,13 @@ void GameContainer::zoomFun(Event& e) {
     playsound("arrowsnd");
     showRoomPieces(false);
   }
+}
+
+bool GameContainer::isRoom(std::string_view label) {
+  if (label == "main") return true;
+  for (int n = 1; n <= 12; ++n)
+    if (label == "main" + std::to_string(n)) return true;
+  return false;
 }
 
 void GameContainer::showRoomPieces(bool show) {

@@ -103,7 +103,7 @@ void GameContainer::startgame() {
   goToScene(currentlabel);
   // Play resumed in a close-up or mini-puzzle must not show the room notice over its content,
   // as arriving there through a hotspot would not.
-  showRoomPieces(currentlabel.rfind("main", 0) == 0);
+  showRoomPieces(isRoom(currentlabel));
 }
 
 void GameContainer::interaction() {

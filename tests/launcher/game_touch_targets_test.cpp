@@ -76,7 +76,7 @@ TEST_P(GameTouchTargets, NoTargetOfAPlaySceneLiesUnderTheHomeButtonOrTheRoomNoti
     if (!isPlayScene(label.name)) continue;
     game->goToScene(label.name);
     if (game->currentScene() != label.name) continue;  // the scene sent play on elsewhere
-    const bool room = label.name.rfind("main", 0) == 0;
+    const bool room = engine::GameContainer::isRoom(label.name);
     notice->setVisible(room);
     noticeText->setVisible(room);
     std::vector<const Clip*> targets;
