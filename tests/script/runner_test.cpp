@@ -82,5 +82,27 @@ TEST_F(Runner, WaitRefusesWhatIsNotATime) {
   EXPECT_EQ(failureOf("wait"), "walk.txt:1: wait: usage: wait MS");
 }
 
+TEST_F(Runner, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedNamingTheLine) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"wait inf", "the time to wait must be a finite number, not \"inf\""},
+           Case{"wait nan", "the time to wait must be a finite number, not \"nan\""},
+           Case{"wait -infinity", "the time to wait must be a finite number, not \"-infinity\""},
+           Case{"wait 1e400", "the time to wait must be a finite number, not \"1e400\""},
+           Case{"wait 1e16", "cannot wait longer than a day (86400000 ms) at once"},
+           Case{"shot a.png 99999999999 10",
+                "the width must be a whole number from -2147483648 to 2147483647, not "
+                "\"99999999999\""},
+           Case{"shot a.png nan 10", "the width must be a whole number, not \"nan\""},
+       }) {
+    EXPECT_EQ(failureOf(std::string("tap lock\n") + c.line),
+              std::string("walk.txt:2: ") + c.line + ": " + c.message);
+  }
+  EXPECT_EQ(scheduler.now(), 0) << "no refused wait moved the clock";
+}
+
 }  // namespace
 }  // namespace latchkey
