@@ -2,11 +2,19 @@
 
 #include <librsvg/rsvg.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace latchkey {
 
 std::shared_ptr<const SvgDocument> SvgDocument::load(const std::string& path) {
+  // librsvg can take minutes over a drawing of many megabytes and says nothing meanwhile.
+  std::error_code sizeUnknown;
+  std::uintmax_t bytes = std::filesystem::file_size(path, sizeUnknown);
+  if (!sizeUnknown && bytes > kLargestDrawingBytes)
+    throw std::runtime_error(
+        path + ": the drawing is " + std::to_string(bytes) + " bytes, more than the " +
+        std::to_string(kLargestDrawingBytes / (1024 * 1024)) + " MiB a drawing may be");
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
   if (!handle) {
@@ -24,7 +32,8 @@ std::shared_ptr<const SvgDocument> SvgDocument::load(const std::string& path) {
   }
   if (w <= 0 || h <= 0) {
     g_object_unref(handle);
-    throw std::runtime_error(path + ": the drawing has no size (give it width and height or a viewBox)");
+    throw std::runtime_error(path +
+                             ": the drawing has no size (give it width and height or a viewBox)");
   }
   std::shared_ptr<SvgDocument> doc(new SvgDocument());
   doc->path_ = path;
