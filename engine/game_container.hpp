@@ -83,9 +83,12 @@ class GameContainer {
   bool hasVar(std::string_view name) const;
   bool saved() const;  // the store holds the "saved" marker
   void writeSavedMarker();
+  // Loads the progress; saved values play cannot have written are dropped and reported.
   void sharedfun();
   void resets();
   void clearStore();
+  // Whether play can be resumed in the scene: a room, close-up or mini-puzzle the game shows.
+  bool resumable(std::string_view label);
 
   // ---- title, language and instructions screens ------------------------------------------
   static const std::array<std::string, 21> LanguageArray;
@@ -284,6 +287,12 @@ class GameContainer {
  private:
   void openStore();
   SceneHandler handlerFor(const std::string& label);
+  // A saved level from 0 to `most`, else 0 with the key noted in `dropped` and removed.
+  int savedLevel(const std::string& key, int most, std::vector<std::string>& dropped);
+  // A write that mends the store after a dropped value; one that fails changes nothing.
+  void keepRepair(const std::function<void()>& write);
+  // Reports on stderr, in one line, the saved values that were dropped as not valid.
+  void reportDropped(const std::vector<std::string>& dropped) const;
 
   EngineServices services_;
   GameConfig config_;

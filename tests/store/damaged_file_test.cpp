@@ -47,16 +47,6 @@ void writeOtherSchema(const std::filesystem::path& dir) {
   runSql(saveFile(dir), "CREATE TABLE scores (name TEXT, points INTEGER)");
 }
 
-void writeMistypedValue(const std::filesystem::path& dir) {
-  SqliteStore(dir, "g1", "EPISODE1").setFlag("door", true);
-  runSql(saveFile(dir), "UPDATE entries SET value = 7 WHERE key = 'door'");
-}
-
-void writeMalformedList(const std::filesystem::path& dir) {
-  SqliteStore(dir, "g1", "EPISODE1").setList("bag", {true});
-  runSql(saveFile(dir), "UPDATE entries SET value = '[1.5, null]' WHERE key = 'bag'");
-}
-
 struct Damage {
   const char* name;
   std::function<void(const std::filesystem::path&)> make;
@@ -104,10 +94,66 @@ TEST_P(DamagedSave, LeavesAStoreThatSavesAndReopensCleanly) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave,
                          ::testing::Values(Damage{"GarbageBytes", writeGarbage},
                                            Damage{"TruncatedDatabase", writeTruncatedSave},
-                                           Damage{"OtherSchema", writeOtherSchema},
-                                           Damage{"ValueNotOfItsType", writeMistypedValue},
-                                           Damage{"ListOfUnknownElements", writeMalformedList}),
+                                           Damage{"OtherSchema", writeOtherSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Values the store never writes: a flag of 7, a list with elements of no known type, an
+// integer held as text, and a type the store does not know.
+constexpr const char* kMistypedValues =
+    "UPDATE entries SET value = 7 WHERE key = 'door';"
+    "UPDATE entries SET value = '[1.5, null]' WHERE key = 'bag';"
+    "UPDATE entries SET value = 'five' WHERE key = 'count';"
+    "UPDATE entries SET type = 'real' WHERE key = 'note';";
+
+void writeGoodValues(SqliteStore& store) {
+  store.setFlag("door", true);
+  store.setList("bag", {true});
+  store.setInteger("count", 5);
+  store.setText("note", "hello");
+  store.setInteger("room", 3);
+  store.setText("saved", "saved");
+}
+
+TEST(SaveWithValuesNotOfTheirType, KeepsEverythingElseAndReportsTheKeysOnce) {
+  TempDir dir;
+  {
+    SqliteStore store(dir.path(), "g1", "EPISODE1");
+    writeGoodValues(store);
+  }
+  runSql(saveFile(dir.path()), kMistypedValues);
+
+  ::testing::internal::CaptureStderr();
+  {
+    const SqliteStore store(dir.path(), "g1", "EPISODE1");
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.setAside());
+    EXPECT_THAT(errors, HasSubstr("\"bag\", \"count\", \"door\", \"note\""));
+    EXPECT_THAT(errors, HasSubstr(saveFile(dir.path()).string()));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"room", "saved"}));
+    EXPECT_EQ(store.getInt("room"), 3);
+  }
+  ::testing::internal::CaptureStderr();
+  const SqliteStore reopened(dir.path(), "g1", "EPISODE1");
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), IsEmpty()) << "reported once";
+  EXPECT_EQ(reopened.keys(), (std::vector<std::string>{"room", "saved"}));
+}
+
+TEST(SaveWithValuesNotOfTheirType, ReadsPassOverValuesThatWentWrongWhileOpen) {
+  TempDir dir;
+  SqliteStore store(dir.path(), "g1", "EPISODE1");
+  writeGoodValues(store);
+  runSql(saveFile(dir.path()), kMistypedValues);
+
+  EXPECT_EQ(store.getFlag("door"), std::nullopt);
+  EXPECT_EQ(store.getList("bag"), std::nullopt);
+  EXPECT_EQ(store.getInteger("count"), std::nullopt);
+  EXPECT_EQ(store.getText("note"), std::nullopt);
+  EXPECT_FALSE(store.has("door"));
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"room", "saved"}));
+  store.setFlag("door", false);
+  EXPECT_EQ(store.getFlag("door"), false) << "a new write replaces the wrong value";
+}
 
 TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlongUntouched) {
   TempDir dir;
