@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <ctime>
 #include <functional>
 
 #include "platform/store/sqlite_store.hpp"
@@ -153,6 +154,65 @@ TEST(SaveWithValuesNotOfTheirType, ReadsPassOverValuesThatWentWrongWhileOpen) {
   EXPECT_EQ(store.keys(), (std::vector<std::string>{"room", "saved"}));
   store.setFlag("door", false);
   EXPECT_EQ(store.getFlag("door"), false) << "a new write replaces the wrong value";
+}
+
+// A save that cannot be opened for a reason other than damage may well be fine: it is never
+// moved aside, and opening fails saying why.
+TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenAnotherProgramHoldsItLocked) {
+  TempDir dir;
+  SqliteStore(dir.path(), "g1", "EPISODE1").setInteger("room", 4);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(saveFile(dir.path()).c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+
+  EXPECT_THROW(SqliteStore(dir.path(), "g1", "EPISODE1"), StoreError);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(saveFile(dir.path()).parent_path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains(HasSubstr("corrupt")))) << "moved aside";
+  EXPECT_EQ(SqliteStore(dir.path(), "g1", "EPISODE1").getInt("room"), 4);
+}
+
+TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenItIsAFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()));
+  EXPECT_THROW(SqliteStore(dir.path(), "g1", "EPISODE1"), StoreError);
+  EXPECT_TRUE(std::filesystem::is_directory(saveFile(dir.path())));
+}
+
+// The copy set aside never shares a name with another copy's leftover log or index, which
+// would be replayed into it when someone rescues it.
+TEST(DamagedSaveFile, TakesNoNameWhoseLogOrIndexIsLeftOver) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()).parent_path());
+  // Leftovers under every name the next few seconds could give, so that the clock cannot
+  // step past them while the test runs.
+  std::vector<std::filesystem::path> leftovers;
+  const std::time_t now = std::time(nullptr);
+  for (int ahead = 0; ahead < 3; ++ahead) {
+    std::time_t then = now + ahead;
+    std::tm local{};
+    localtime_r(&then, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = saveFile(dir.path()).string() + ".corrupt-" + stamp;
+    writeBytes(base + (ahead % 2 ? "-shm" : "-wal"), "leftover");
+    leftovers.push_back(base);
+  }
+  writeGarbage(dir.path());
+
+  ::testing::internal::CaptureStderr();
+  const SqliteStore store(dir.path(), "g1", "EPISODE1");
+  ::testing::internal::GetCapturedStderr();
+
+  ASSERT_TRUE(store.setAside());
+  EXPECT_THAT(leftovers, ::testing::Not(::testing::Contains(*store.setAside())));
+  EXPECT_THAT(store.setAside()->string(), ::testing::EndsWith("-2"));
 }
 
 TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlongUntouched) {
