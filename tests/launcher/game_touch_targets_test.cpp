@@ -39,6 +39,13 @@ void collectTargets(const Clip& clip, std::vector<const Clip*>& out) {
   for (const Clip::Ptr& child : clip.children()) collectTargets(*child, out);
 }
 
+const Clip* namedIn(const Clip& clip, const std::string& name) {
+  if (clip.name() == name) return &clip;
+  for (const Clip::Ptr& child : clip.children())
+    if (const Clip* found = namedIn(*child, name)) return found;
+  return nullptr;
+}
+
 AppOptions headlessWithoutAdsOn(const TempDir& saves) {
   AppOptions options;
   options.headless = true;
@@ -71,7 +78,13 @@ TEST_P(GameTouchTargets, NoTargetOfAPlaySceneLiesUnderTheHomeButtonOrTheRoomNoti
   Clip* notice = game->mcGamePlayUI->child("mcNewGameInfo");
   Clip* noticeText = game->mcGamePlayUI->child("mcNewGameInfotxt");
 
+  // The check itself must be able to fail: a touch at the home button's centre reaches it.
+  const Clip* home = namedIn(stage.root(), "home");
+  ASSERT_NE(home, nullptr);
+  ASSERT_EQ(coveringPiece(stage.hitTest(home->visibleStageBounds().centre())), home);
+
   std::vector<std::string> covered;
+  int roomsChecked = 0, targetsChecked = 0;
   for (const FrameLabel& label : game->gameMc->labels()) {
     if (!isPlayScene(label.name)) continue;
     game->goToScene(label.name);
@@ -81,14 +94,21 @@ TEST_P(GameTouchTargets, NoTargetOfAPlaySceneLiesUnderTheHomeButtonOrTheRoomNoti
     noticeText->setVisible(room);
     std::vector<const Clip*> targets;
     collectTargets(*game->gameMc, targets);
+    int checkedHere = 0;
     for (const Clip* target : targets) {
       const Rect bounds = target->visibleStageBounds();
       if (bounds.empty()) continue;
+      ++checkedHere;
       if (const Clip* piece = coveringPiece(stage.hitTest(bounds.centre())))
         covered.push_back(label.name + ": " + target->name() + " under " + piece->name());
     }
+    targetsChecked += checkedHere;
+    if (room && checkedHere > 0) ++roomsChecked;
   }
   EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+  // Every game has four rooms, each with hotspots; fewer means the walk saw nothing.
+  EXPECT_GE(roomsChecked, 4);
+  EXPECT_GE(targetsChecked, 40) << "scenes were skipped or showed no targets";
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuButtons, GameTouchTargets, ::testing::Values("b1", "b2", "b3"));
