@@ -157,6 +157,7 @@ TEST_F(Timeline, UnknownLabelsAndFramesOutsideTheTimelineChangeNothing) {
   clip->gotoAndStop("closeup");
   EXPECT_FALSE(clip->gotoAndStop("main6"));
   EXPECT_FALSE(clip->gotoAndStop(0));
+  EXPECT_FALSE(clip->gotoAndStop(5));
   EXPECT_FALSE(clip->gotoAndPlay(5));
   EXPECT_EQ(clip->currentFrame(), 2);
   EXPECT_EQ(clip->labelOfCurrentFrame(), "closeup");
