@@ -45,6 +45,9 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
 GameModule::~GameModule() = default;
 
 void GameModule::resumeAfterPause() {
+  // The game's own pause panel may still be down under the host's: its touch resumes the
+  // music then.
+  if (container_->pausevar) return;
   if (container_->bgsoundon && container_->soundMc) container_->soundMc->Soundinit();
 }
 

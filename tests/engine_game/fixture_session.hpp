@@ -30,6 +30,9 @@ class FixtureSession {
   FixtureGame* game() const;
   void open();
   void close();
+  // The app went to the background and the host lowered its pause cover again: every sound
+  // stopped, then the game was told that play goes on.
+  void backgroundAndBack();
 
   ScriptRunner& runner() { return runner_; }
   const RecordingSoundService& sound() const { return sound_; }
