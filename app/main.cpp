@@ -7,6 +7,7 @@
 #include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
 #include "app/games.hpp"
+#include "platform/device/display_check.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
   using namespace latchkey;
   AppOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
+  // Before the app opens sound, so that a start without a display says only this.
+  if (!options.headless && !displayAvailable()) {
+    std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";
+    return 2;
+  }
 
   Scheduler scheduler;
   Stage stage(scheduler);
