@@ -35,6 +35,7 @@ class FixtureSession {
   void backgroundAndBack();
 
   ScriptRunner& runner() { return runner_; }
+  const std::filesystem::path& savesDir() const { return savesDir_; }
   const RecordingSoundService& sound() const { return sound_; }
   const RecordingBrowser& browser() const { return browser_; }
 
