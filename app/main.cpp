@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   Stage stage(scheduler);
   Renderer renderer;
   ModuleRegistry modules;
+  bool gameFailedToLoad = false;
+  modules.onLoadFailure([&](const std::string&, const std::string&) { gameFailedToLoad = true; });
   App app(stage, scheduler, options, assetsDir(), modules);
   registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
   try {
@@ -48,5 +50,7 @@ int main(int argc, char** argv) {
   if (options.script.empty()) return 0;
   ScriptRunner runner(stage, scheduler, renderer, [&app]() -> Clip& { return app.scriptRoot(); });
   addAppCommands(runner, app);
-  return runScriptFile(runner, options.script, std::cerr);
+  int status = runScriptFile(runner, options.script, std::cerr);
+  // The failed load has said why on stderr already; the run did not do what it was to do.
+  return status == 0 && gameFailedToLoad ? 1 : status;
 }

@@ -48,7 +48,7 @@ class GameModule : public LoadedModule {
   std::unique_ptr<GameContainer> container_;
 };
 
-// A module that cannot be made says why on stderr and completes with nothing.
+// A module that cannot be made throws what is wrong, for its holder to report.
 ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices services,
                                 GameModule::MakeContainer make);
 
