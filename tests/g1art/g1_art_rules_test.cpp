@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/control_layout.hpp"
 #include "tests/support/fault_list.hpp"
 #include "tests/support/game_art_on_stage.hpp"
 
@@ -19,9 +20,9 @@ namespace {
 // Navigation names that are not scene labels themselves.
 const std::set<std::string> kAliases = {"bmain1", "dmain3", "zoom21A"};
 
-class G1ArtRules : public GameArtOnStage {
+class G1ArtRules : public GameControlsOnStage {
  protected:
-  G1ArtRules() : GameArtOnStage("g1") {}
+  G1ArtRules() : GameControlsOnStage("g1") {}
 
   bool isNavigationName(const std::string& name) const {
     return kAliases.count(name) || isSceneLabel(name);
@@ -128,6 +129,16 @@ TEST_F(G1ArtRules, GridTilesLandOnTheCellTheyAreDroppedOn) {
     }
   }
   EXPECT_TRUE(offenders.empty()) << listed(offenders);
+}
+
+TEST_F(G1ArtRules, NoControlOverlapsAnotherControlOrATouchTarget) {
+  const auto offenders =
+      controlOverlaps([this](const std::string& name) { return isNavigationName(name); },
+                      [](const std::string& name) {
+                        return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
+                      });
+  EXPECT_TRUE(offenders.empty()) << "controls lying on one another or on what a player touches:"
+                                 << listed(offenders);
 }
 
 }  // namespace
