@@ -29,7 +29,7 @@ SYM = clips.SYM
 ROOMS = {
     "main1": {"title": "Study", "theme": "study", "decor": [
         ("shelf", 16, 96, 120, 210), ("window", 290, 70, 120, 120), ("fireplace", 440, 150, 150, 170),
-        ("clock", 620, 90, 70, 210), ("desk", 150, 250, 200, 150), ("rug", 400, 360, 260, 90),
+        ("clock", 620, 86, 70, 200), ("desk", 150, 250, 200, 150), ("rug", 400, 360, 260, 90),
         ("painting", 170, 70, 100, 80), ("trapdoor", 350, 418, 110, 50)],
         "spots": [
             ("zoom1", (190, 352, 70, 44), ("obj", 1, None)),
@@ -42,13 +42,13 @@ ROOMS = {
             ("zoom21", (520, 372, 100, 72), ("clip", "zm21_mc")),
             ("zoom32", (340, 158, 40, 36), ("obj", 31, None)),
             ("zoom35", (650, 400, 46, 46), ("obj", 34, None)),
-            ("zoom37", (630, 318, 44, 44), ("obj", 36, None)),
+            ("zoom37", (596, 318, 44, 44), ("obj", 36, None)),
             ("zoom30", (170, 70, 100, 80), ("decor", "painting")),
             ("zoom40", (290, 70, 50, 80), ("decor", "window")),
             ("zoom41", (620, 90, 70, 120), ("decor", "clock")),
             ("zoom45", (462, 210, 106, 100), ("decor", "fireplace")),
         ],
-        "nav": [("main2", "right", 660, 240), ("main4", "left", 4, 200), ("main5", "down", 377, 424)]},
+        "nav": [("main2", "right", 662, 300), ("main4", "left", 4, 200), ("main5", "down", 377, 424)]},  # below the clock
     "main2": {"title": "Parlour", "theme": "parlour", "decor": [
         ("sofa", 20, 250, 200, 130), ("table", 240, 290, 130, 110), ("piano", 510, 140, 180, 172),
         ("vase", 400, 80, 70, 120), ("rug", 220, 390, 280, 70), ("painting", 240, 70, 110, 90)],
