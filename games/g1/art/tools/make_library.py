@@ -441,14 +441,38 @@ def jigsaw_pieces():
     return pieces
 
 
+# The tray the pieces start in, in the board's units: right of the board, above the
+# mini-puzzle's buttons along the foot of the view.
+TRAY = (392, 20, 306, 346)
+TRAY_MARGIN = 6
+
+
+def tray_places(homes, order):
+    """Each piece's place in the tray, row by row from the left, a margin between pieces and
+    inside the tray's edge."""
+    x0, y0, w0, h0 = TRAY
+    places, x, y, row_h = {}, x0 + TRAY_MARGIN, y0 + TRAY_MARGIN, 0
+    for k in order:
+        w, h = homes[k]
+        if x + w > x0 + w0 - TRAY_MARGIN:
+            x, y, row_h = x0 + TRAY_MARGIN, y + row_h + TRAY_MARGIN // 2, 0
+        places[k] = (x, y)
+        x, row_h = x + w + TRAY_MARGIN, max(row_h, h)
+    assert y + row_h <= y0 + h0 - TRAY_MARGIN, "the pieces do not fit in the tray"
+    return places
+
+
 def build_jigsaw(layers, add):
     pic = jigsaw_picture()
     bx, by = 50, 110
+    tx, ty, tw, th = TRAY
+    SYM["G1JigsawTray"] = {"layers": [{"svg": svg("jigsaw_tray", tw, th,
+                                                  f'<rect width="{tw}" height="{th}" rx="10" fill="{P["wood"]}"/>')}]}
     pl = [{"svg": svg("jigsaw_board", 720, 436,
                       f'<rect x="20" y="10" width="680" height="400" rx="18" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="4"/>'
-                      f'<rect x="{bx - 10}" y="{by - 56}" width="340" height="276" rx="8" fill="#2a1a0e"/>'
-                      f'<rect x="400" y="30" width="290" height="370" rx="10" fill="{P["wood"]}"/>')}]
-    homes = []
+                      f'<rect x="{bx - 10}" y="{by - 56}" width="340" height="276" rx="8" fill="#2a1a0e"/>')},
+          {"child": "tray", "symbol": "G1JigsawTray", "x": tx, "y": ty}]
+    homes = {}
     for k, (x, y, w, h) in enumerate(jigsaw_pieces(), 1):
         art = svg(f"jigsaw_piece{k}", w, h,
                   f'<g transform="translate({-x},{-y})">{pic}</g>'
@@ -456,13 +480,10 @@ def build_jigsaw(layers, add):
         SYM[f"G1JigsawPiece{k}"] = {"handCursor": True, "hitArea": [0, 0, w, h], "layers": [{"svg": art}]}
         SYM[f"G1JigsawSlot{k}"] = {"layers": [{"svg": art}]}
         pl.append({"child": f"h{k}", "symbol": f"G1JigsawSlot{k}", "x": bx + x, "y": by - 46 + y, "alpha": 0.1})
-        homes.append((k, w, h))
+        homes[k] = (w, h)
     order = [7, 14, 2, 19, 11, 5, 16, 9, 1, 13, 18, 4, 10, 17, 3, 8, 15, 6, 12]
-    for i, k in enumerate(order):
-        _, w, h = homes[k - 1]
-        col, row = i % 4, i // 4
-        pl.append({"child": f"i{k}", "symbol": f"G1JigsawPiece{k}",
-                   "x": 410 + col * 72 - (8 if w > 70 and col == 3 else 0), "y": 22 + row * 68})
+    for k, (x, y) in tray_places(homes, order).items():
+        pl.append({"child": f"i{k}", "symbol": f"G1JigsawPiece{k}", "x": x, "y": y})
     SYM["G1Jigsaw"] = {"layers": pl}
     f = FRAME["zoom62"]
     layers.append({"svg": closeup_backdrop("garden"), "frames": f, "x": 0, "y": 44})
