@@ -90,7 +90,57 @@ class GameTouchTargets : public ::testing::TestWithParam<Opening> {
   ScriptRunner runner{stage, scheduler, renderer, [this]() -> Clip& { return app.scriptRoot(); }};
 };
 
-TEST_P(GameTouchTargets, NoTargetOfAnySceneLiesUnderTheBannersTheHomeButtonOrTheRoomNotice) {
+// A panel a player opens on a scene, what shows it is open, and how they close it again.
+struct Panel {
+  const char* scene;
+  const char* open;
+  const char* opened;
+  const char* close;
+};
+
+const Panel kPanels[] = {
+    {"main1", "tap mcGamePlayUiContainer.mcGamePlayUI.btnMute", "expect visible _soundmc",
+     "tap _soundmc._closeBtn"},
+    {"main1", "tap mcGamePlayUiContainer.mcGamePlayUI.pausebut", "expect frame pauseMc 2",
+     "tap pauseMc.MC"},
+    {"main1", "tap infrm_btn", "expect frame infrm_btn 2", "tap infrm_btn"},
+    {"zoom61", "tap hint_btn", "expect frame hint_btn 2", "tap hint_btn"},
+    {"zoom61", "tap skip_btn", "expect frame mcSkip 2", "tap mcSkip.btn2"},
+};
+
+class TouchTargetWalk {
+ public:
+  TouchTargetWalk(Stage& stage, engine::GameContainer& game) : stage_(stage), game_(game) {}
+
+  // Each target of the scene shown that a touch at its centre does not reach.
+  void check(const std::string& where) {
+    std::vector<const Clip*> targets;
+    collectTargets(*game_.gameMc, targets);
+    for (const Clip* target : targets) {
+      const Rect bounds = target->visibleStageBounds();
+      if (bounds.empty()) continue;
+      if (const Clip* piece = coveringPiece(stage_.hitTest(bounds.centre())))
+        covered.push_back(where + ": " + target->name() + " under " + piece->name());
+    }
+  }
+
+  bool show(const std::string& scene) {
+    game_.goToScene(scene);
+    if (game_.currentScene() != scene) return false;  // the scene sent play on elsewhere
+    const bool room = engine::GameContainer::isRoom(scene);
+    game_.mcGamePlayUI->child("mcNewGameInfo")->setVisible(room);
+    game_.mcGamePlayUI->child("mcNewGameInfotxt")->setVisible(room);
+    return true;
+  }
+
+  std::vector<std::string> covered;
+
+ private:
+  Stage& stage_;
+  engine::GameContainer& game_;
+};
+
+TEST_P(GameTouchTargets, NoTargetOfAnySceneOrPanelLiesUnderTheBannersTheHomeButtonOrTheNotice) {
   const Opening& opening = GetParam();
   const std::string open =
       *opening.menuButton ? std::string("tap gameMc.") + opening.menuButton + "\n" : "";
@@ -100,26 +150,18 @@ TEST_P(GameTouchTargets, NoTargetOfAnySceneLiesUnderTheBannersTheHomeButtonOrThe
   ASSERT_TRUE(holdsBanner(stage.root())) << "no banner shows";
   // Alone, the game rests on its intro; play is set up as its title screen's button does.
   if (!*opening.menuButton) game->goToScene("game");
-  Clip* notice = game->mcGamePlayUI->child("mcNewGameInfo");
-  Clip* noticeText = game->mcGamePlayUI->child("mcNewGameInfotxt");
 
-  std::vector<std::string> covered;
-  for (const std::string& scene : scenesInVisitingOrder(*game->gameMc)) {
-    game->goToScene(scene);
-    if (game->currentScene() != scene) continue;  // the scene sent play on elsewhere
-    const bool room = engine::GameContainer::isRoom(scene);
-    notice->setVisible(room);
-    noticeText->setVisible(room);
-    std::vector<const Clip*> targets;
-    collectTargets(*game->gameMc, targets);
-    for (const Clip* target : targets) {
-      const Rect bounds = target->visibleStageBounds();
-      if (bounds.empty()) continue;
-      if (const Clip* piece = coveringPiece(stage.hitTest(bounds.centre())))
-        covered.push_back(scene + ": " + target->name() + " under " + piece->name());
-    }
+  TouchTargetWalk walk(stage, *game);
+  for (const Panel& panel : kPanels) {
+    ASSERT_TRUE(walk.show(panel.scene)) << panel.scene;
+    runner.runText(std::string(panel.open) + "\nwait 500\n" + panel.opened + "\n",
+                   "open_panel.txt");
+    walk.check(std::string(panel.scene) + " after \"" + panel.open + "\"");
+    runner.runText(std::string(panel.close) + "\nwait 500\n", "close_panel.txt");
   }
-  EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+  for (const std::string& scene : scenesInVisitingOrder(*game->gameMc))
+    if (walk.show(scene)) walk.check(scene);
+  EXPECT_TRUE(walk.covered.empty()) << ::testing::PrintToString(walk.covered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,6 +170,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Opening{"G3FromTheMenu", "b3", "G3"}, Opening{"G1Alone", "", "G1"},
                       Opening{"G2Alone", "", "G2"}, Opening{"G3Alone", "", "G3"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The launcher's own screens, under its banner: the menu, and the pause panel over a game.
+TEST(LauncherTouchTargets, TheMenuAndThePausePanelTakeTouchesWithTheBannerShowing) {
+  TempDir saves;
+  AppOptions options;
+  options.headless = true;
+  options.dataDir = saves.path().string();
+  ModuleRegistry modules;
+  Scheduler scheduler;
+  Stage stage{scheduler};
+  App app{stage, scheduler, options, LATCHKEY_SOURCE_DIR, modules};
+  registerGames(modules, {app.sound(), app.savesDir(), true});
+  app.start();
+  Renderer renderer;
+  ScriptRunner runner{stage, scheduler, renderer, [&]() -> Clip& { return app.scriptRoot(); }};
+  runner.runText("wait 500\n", "menu.txt");
+  ASSERT_TRUE(holdsBanner(stage.root()));
+
+  std::vector<std::string> covered;
+  auto check = [&](const std::string& where) {
+    std::vector<const Clip*> targets;
+    for (const Clip::Ptr& child : stage.root().children())
+      if (child->name() != "houseBanner") collectTargets(*child, targets);
+    for (const Clip* target : targets) {
+      const Rect bounds = target->visibleStageBounds();
+      if (bounds.empty() || coveringPiece(target)) continue;
+      if (const Clip* piece = coveringPiece(stage.hitTest(bounds.centre())))
+        covered.push_back(where + ": " + target->name() + " under " + piece->name());
+    }
+  };
+  check("the menu");
+  runner.runText("tap gameMc.b1\nwait 500\n", "open.txt");
+  app.deactivate();
+  runner.runText("wait 100\nexpect frame /root.pauseMclip 2\n", "pause.txt");
+  check("the pause panel");
+  EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+}
 
 }  // namespace
 }  // namespace latchkey::testing
