@@ -593,7 +593,9 @@ read 3 5 2 1 4.
   on its origin, which follows the pointer) waits at x -150.
 - "zoom62": `puzz62` (`G1Jigsaw`) holds the slots `h1`..`h19` (the picture, drawn at 10 %
   opacity, at the left) and the pieces `i1`..`i19` (`G1JigsawPieceN`) at their home places on
-  the tray at the right. Piece k is exactly the part of the picture that slot k shows.
+  the tray `tray` at the right, each inside the tray's edge and apart from the others, the
+  tray above the mini-puzzle's buttons. Piece k is exactly the part of the picture that slot
+  k shows.
 - `Hint61` and `Hint62` are the hint pictures: each time the hint card opens in "zoom61" or
   "zoom62", the engine places the matching one in the card's holder `hint_btn.hintHolder`, as
   `hintPicture`. They are 272 by 84, which keeps them inside the card's inner rim. `Hint61`
