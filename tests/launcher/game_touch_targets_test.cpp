@@ -6,6 +6,7 @@
 // the stage's own hit test what a touch at each target's centre reaches.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct Opening {
   const char* menuButton;  // empty: the game alone, as --game opens it
   const char* module;
 };
+
+void PrintTo(const Opening& opening, std::ostream* out) {
+  *out << opening.name;
+}
 
 AppOptions headlessWithHouseAds(const TempDir& saves, const Opening& opening) {
   AppOptions options;
