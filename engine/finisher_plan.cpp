@@ -265,7 +265,7 @@ FinisherMove FinisherPlanner::act(const SolutionStep& step, FinisherMemory& memo
       std::vector<int> items = step.sequence.empty() ? std::vector<int>{step.item} : step.sequence;
       auto held = std::find_if(items.begin(), items.end(), [&](int k) { return inBar(game_, k); });
       if (held == items.end())
-        return stuck(step, (items.size() == 1 ? "item " + std::to_string(step.item) + " is"
+        return stuck(step, (items.size() == 1 ? "item " + std::to_string(step.item) + " is not"
                                               : std::string("none of the items is")) +
                                " in the inventory bar");
       move.action = {FinisherAction::Kind::Drag, itemPath(*held), step.clip, describe(step), ""};
