@@ -242,9 +242,14 @@ FinisherMove FinisherPlanner::walk(const SolutionStep& step, const std::string& 
   } else {
     first = routes_.firstStep(scene, target, usable, memory.closed);
   }
-  if (!first)
-    return stuck(step, target.empty() ? "no way leads out of " + scene
-                                      : "no way leads from " + scene + " to " + target);
+  if (!first) {
+    if (target.empty()) return stuck(step, "no way leads out of " + scene);
+    std::string reason = "no way leads from " + scene + " to " + target;
+    for (const SceneLink& link : routes_.linksFrom(scene))
+      if (link.scene == target && !paths.count(link.control))
+        reason += " (its hotspot " + link.control + " is hidden or covered here)";
+    return stuck(step, reason);
+  }
   move = tapMove(paths[first->control], purpose, &step);
   move.control = first->control;
   return move;
