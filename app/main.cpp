@@ -1,4 +1,5 @@
 // The latchkey program: the launcher on the stage, shown in a window or driven headless.
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -23,7 +24,14 @@ int main(int argc, char** argv) {
   Stage stage(scheduler);
   Renderer renderer;
   ModuleRegistry modules;
-  App app(stage, scheduler, options, assetsDir(), modules);
+  std::filesystem::path assets;
+  try {
+    assets = assetsDir();
+  } catch (const AssetsDirError& e) {
+    std::cerr << "latchkey: " << e.what() << '\n';
+    return 2;
+  }
+  App app(stage, scheduler, options, assets, modules);
   registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
   try {
     app.start();
