@@ -80,8 +80,9 @@ std::vector<Cut> cuts() {
       if (section || n % kEveryLines == 0) all.push_back({full, n, ""});
       // Each lock and press order once, one touch into it: a dial turned wrong, a try begun.
       const std::string clip = buttonClip(lines[n - 1]);
-      if (!clip.empty() && buttonClip(lines[n]) == clip && halfDone.insert(clip).second)
-        all.push_back({full, n, ""});
+      const bool more = n + 1 < lines.size() &&
+                        (buttonClip(lines[n]) == clip || buttonClip(lines[n + 1]) == clip);
+      if (!clip.empty() && more && halfDone.insert(clip).second) all.push_back({full, n, ""});
       if (const std::string item = draggedItem(lines[n]);
           !item.empty() && drags++ % kEveryDrags == 0)
         all.push_back({full, n, "press item:" + item});
