@@ -153,7 +153,9 @@ bool FinisherPlanner::passesTitleScreens(FinisherMove& move) const {
     return true;
   }
   if (scene == "start") {
-    for (const char* button : {"Titlecontinue", "btnContinue", "btnPlay"})
+    // The new-game prompt first, answered by going on with the saved game.
+    for (const char* button :
+         {"mc_Indication.btnContinue", "Titlecontinue", "btnContinue", "btnPlay"})
       if (reachable(game_, button, true)) {
         move = tapMove(button, Purpose::Clear, nullptr);
         return true;

@@ -68,6 +68,9 @@ TEST_F(Finisher, FinishesFromWhereverAPlayerLeftThePlay) {
            Case{"with a click-move playing", "tap zm2_mc", ""},
            Case{"with a part drop half done", "expect visible zm4_mc.i1", ""},
            Case{"after closing and opening the game", "tap zm3_mc.obj4", "wait 800\nrestart\n"},
+           Case{"on the title screen asking whether to start afresh", "tap zm3_mc.obj4",
+                "wait 800\nrestart\nwait 5100\ntap Titlecontinue\ntap btnPlay\n"
+                "expect visible mc_Indication.btnContinue\n"},
            Case{"in the mini-puzzle half pressed, its hint shown", "expect scene zoom61",
                 "tap puzz61.t1\ntap hint_btn\n"},
            Case{"in the mini-puzzle with its skip panel open", "expect scene zoom61",
