@@ -36,6 +36,7 @@ GameContainer::GameContainer(EngineServices services, GameConfig config)
   for (const std::string& name : config_.progressVariables) variables_.emplace(name, 0);
   openStore();
   mcGamePlayUI = services_.library.create("fGamePlayUI", "mcGamePlayUI");
+  hideTooltip();
   containerClip_ = Clip::createEmpty("gamecontainer");
   gameMc = services_.library.create("gameMc", "gameMc");
   if (!gameMc) throw std::runtime_error(config_.moduleName + ": the library has no gameMc");

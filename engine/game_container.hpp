@@ -167,6 +167,8 @@ class GameContainer {
   void hideinventary();
   void mouseOver(Event& e);
   void mouseOut(Event& e);
+  // No item pointed at: the tooltip's card and field hidden.
+  void hideTooltip();
   void ScrollbarContentExampleView();
   void update(double fraction);
   // Slot clip `i` k (1..34) of `mcContent.mcContainer`, or null.

@@ -52,13 +52,15 @@ std::string readAll(const fs::path& path) {
   return text.str();
 }
 
-AppRun runApp(const fs::path& script, const fs::path& work, const std::vector<std::string>& flags) {
+AppRun runApp(const fs::path& script, const fs::path& work, const std::vector<std::string>& flags,
+              bool houseAds) {
   const fs::path output = work / "output.txt";
   std::string extra;
   for (const std::string& flag : flags) extra += " " + quoted(fs::path(flag));
-  const std::string command = "cd " + quoted(work) + " && " + quoted(appBinary()) +
-                              " --headless --no-ads --data-dir " + quoted(work / "saves") + extra +
-                              " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
+  const std::string command = "cd " + quoted(work) + " && " + quoted(appBinary()) + " --headless" +
+                              (houseAds ? "" : " --no-ads") + " --data-dir " +
+                              quoted(work / "saves") + extra + " --script " + quoted(script) +
+                              " > " + quoted(output) + " 2>&1";
   AppRun run;
   const int status = std::system(command.c_str());
   run.output = readAll(output);

@@ -33,8 +33,9 @@ struct AppRun {
   std::string output;  // what it printed, both streams
 };
 
-// Runs the script in `work` (where its shots land), with saves in `work`/saves.
+// Runs the script in `work` (where its shots land), with saves in `work`/saves, and without
+// ads unless `houseAds`.
 AppRun runApp(const std::filesystem::path& script, const std::filesystem::path& work,
-              const std::vector<std::string>& flags = {});
+              const std::vector<std::string>& flags = {}, bool houseAds = false);
 
 }  // namespace latchkey::testing
