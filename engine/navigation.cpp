@@ -49,6 +49,13 @@ void GameContainer::zoomFun(Event& e) {
   }
 }
 
+std::optional<std::string> GameContainer::sceneOpenedBy(const std::string& name) {
+  if (name == "downbtn" || name == "closeBtn") return std::nullopt;
+  if (std::optional<std::string> room = roomFor(name)) return room;
+  if (opensCloseUp(name)) return name;
+  return std::nullopt;
+}
+
 bool GameContainer::isRoom(std::string_view label) {
   if (label == "main") return true;
   for (int n = 1; n <= 12; ++n)
@@ -58,8 +65,10 @@ bool GameContainer::isRoom(std::string_view label) {
 
 void GameContainer::showRoomPieces(bool show) {
   if (!mcGamePlayUI) return;
-  for (const char* piece : {"bar", "mcNewGameInfo", "mcNewGameInfotxt"})
-    if (Clip* clip = mcGamePlayUI->child(piece)) clip->setVisible(show);
+  if (Clip* bar = mcGamePlayUI->child("bar")) bar->setVisible(show);
+  // The notice that saving has stopped takes the room notice's place.
+  for (const char* piece : {"mcNewGameInfo", "mcNewGameInfotxt"})
+    if (Clip* clip = mcGamePlayUI->child(piece)) clip->setVisible(show && savingProgress());
 }
 
 void GameContainer::inerwindowfun() {
