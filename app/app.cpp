@@ -27,6 +27,7 @@ App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
       adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)),
+      progressCheck_(std::make_unique<ProgressCheck>(savesDir_)),
       soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)) {}
 
 App::~App() = default;

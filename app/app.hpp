@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/progress_check.hpp"
 #include "engine/game_container.hpp"
 #include "launcher/launcher.hpp"
 #include "platform/modules/module_holder.hpp"
@@ -52,6 +53,8 @@ class App {
   // What a headless run has opened, oldest first (empty with a real browser).
   std::vector<std::string> openedAddresses() const;
   SoundService& sound() { return *sound_; }
+  // The check that the open game's memory and saves agree, kept for the app's lifetime.
+  ProgressCheck& progressCheck() { return *progressCheck_; }
 
  private:
   Stage& stage_;
@@ -62,6 +65,7 @@ class App {
   bool adsEnabled_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;
+  std::unique_ptr<ProgressCheck> progressCheck_;
   std::optional<std::string> soloGame_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "app/progress_check.hpp"
 #include "app/store_expectation.hpp"
 #include "engine/script_commands.hpp"
 #include "platform/script/script_line.hpp"
@@ -20,6 +21,14 @@ void expectUrl(const App& app, const std::string& wanted) {
                       opened.back() + "\"");
 }
 
+void expectConsistent(App& app) {
+  engine::GameContainer* game = app.openGame();
+  std::optional<std::string> module = app.openModuleName();
+  if (!game || !module) throw ScriptFailure("no game is open");
+  if (std::optional<std::string> fault = app.progressCheck().fault(*game, *module))
+    throw ScriptFailure(*fault);
+}
+
 }  // namespace
 
 void addAppCommands(ScriptRunner& runner, App& app) {
@@ -30,6 +39,9 @@ void addAppCommands(ScriptRunner& runner, App& app) {
                                     expectStoreValue(a->savesDir(), a->openModuleName(), args[0],
                                                      args[1]);
                                   }});
+  runner.addExpectation("consistent", {"expect consistent", {0}, [a](const ScriptArgs&) {
+                                         expectConsistent(*a);
+                                       }});
   engine::addGameCommands(runner, [a] { return a->openGame(); });
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
