@@ -33,6 +33,10 @@ class App {
   // Throws when the launcher's settings or art are bad.
   void start();
   void restart();
+  // Copies the saves folder aside, and later closes the app, puts that copy back and opens
+  // the app again on it: play goes on from the moment of the checkpoint's saves.
+  void checkpoint();
+  void rewind();
 
   void activate();
   void deactivate();
@@ -66,6 +70,8 @@ class App {
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;
   std::unique_ptr<ProgressCheck> progressCheck_;
+  void close();
+  std::filesystem::path checkpointDir() const;
   std::optional<std::string> soloGame_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;

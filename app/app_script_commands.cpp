@@ -46,6 +46,9 @@ void addAppCommands(ScriptRunner& runner, App& app) {
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
   runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});
+  runner.addCommand("checkpoint",
+                    {"checkpoint", {0}, [a](const ScriptArgs&) { a->checkpoint(); }});
+  runner.addCommand("rewind", {"rewind", {0}, [a](const ScriptArgs&) { a->rewind(); }});
 }
 
 }  // namespace latchkey

@@ -18,6 +18,23 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
   cli.add_flag("--no-ads", options.noAds, "Show no advertising");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+
+  CLI::Option* explore = cli.add_flag(
+      "--explore", options.explore, "Play headless as a seeded random player, checking as it goes");
+  explore->excludes("--script");
+  cli.add_option("--seed", options.seed, "The explorer's seed")->needs(explore);
+  cli.add_option("--events", options.events, "How many events the explorer makes")
+      ->check(CLI::PositiveNumber)
+      ->needs(explore);
+  CLI::Option* finish = cli.add_flag(
+      "--finish", options.finish, "Also play the game to its end from states the explorer reaches");
+  finish->needs(explore);
+  cli.add_option("--finish-every", options.finishEvery, "Events between those states")
+      ->check(CLI::PositiveNumber)
+      ->needs(finish);
+  cli.add_option("--draw-every", options.drawEvery, "Events between drawn frames (0: none)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(explore);
 }
 
 }  // namespace
@@ -28,6 +45,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   defineOptions(cli, options);
   try {
     cli.parse(argc, argv);
+    if (options.explore) options.headless = true;
   } catch (const CLI::ParseError& e) {
     // Help and version end the run cleanly; every other parse error is a usage error.
     return cli.exit(e) == 0 ? 0 : 2;

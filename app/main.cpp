@@ -6,6 +6,7 @@
 #include "app/app_script_commands.hpp"
 #include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
+#include "app/explorer.hpp"
 #include "app/games.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
@@ -18,6 +19,14 @@ int main(int argc, char** argv) {
   using namespace latchkey;
   AppOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
+  if (options.explore) {
+    try {
+      return explore(options, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+      std::cerr << "latchkey: " << e.what() << '\n';
+      return 2;
+    }
+  }
 
   Scheduler scheduler;
   Stage stage(scheduler);

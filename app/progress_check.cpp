@@ -5,6 +5,7 @@
 #include "engine/game_container.hpp"
 #include "platform/store/list_json.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/store_batch.hpp"
 
 namespace latchkey {
 namespace {
@@ -28,15 +29,30 @@ StoreList slotOnDisk(const SqliteStore& saved, int k) {
   return list && list->size() >= 4 ? *list : StoreList{};
 }
 
+bool isPlayScene(const std::string& label) {
+  for (const char* prefix : {"main", "zoom", "iner"})
+    if (label.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 ProgressCheck::ProgressCheck(std::filesystem::path savesDir) : savesDir_(std::move(savesDir)) {}
 
 ProgressCheck::~ProgressCheck() = default;
 
+void ProgressCheck::forget() {
+  reader_.reset();
+  readerModule_.clear();
+}
+
 std::optional<std::string> ProgressCheck::fault(engine::GameContainer& game,
                                                 const std::string& module) {
   if (std::optional<std::string> scene = sceneFault(game, module)) return scene;
+  // The title screens show what is saved before play loads it; from the first room on,
+  // and on the completion screen that clears both, memory and saves are one.
+  std::string label = game.currentScene();
+  if (label != "cong" && !isPlayScene(label)) return std::nullopt;
   for (int k = 1; k < engine::GameContainer::kSlotCount; ++k)
     if (!game.placed[std::size_t(k)] && game.placed[std::size_t(k) + 1])
       return "the bar has a gap: slot " + std::to_string(k) + " is empty, slot " +
@@ -48,6 +64,8 @@ std::optional<std::string> ProgressCheck::fault(engine::GameContainer& game,
     reader_ = std::make_unique<SqliteStore>(savesDir_, module, kStoreName);
     readerModule_ = module;
   }
+  // One read transaction for the whole comparison, rather than one for each key.
+  StoreBatch reading(*reader_);
   return savesFault(game, *reader_);
 }
 

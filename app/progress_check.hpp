@@ -1,7 +1,7 @@
-// The checks that hold after every step a player can take in a game: what the game keeps
-// in memory is what its saves hold on disk (every progress variable, the bar slot by slot,
-// the scene to resume), the bar holds its items without a gap, and the game timeline shows
-// a scene the game knows. Scripts run them as "expect consistent"; the explorer after
+// The checks that hold after every step a player can take in a game: the game timeline
+// shows a scene the game knows, the bar holds its items without a gap, and in play (and on
+// the completion screen) what the game keeps in memory is what its saves hold on disk:
+// every progress variable, the bar slot by slot, the scene to resume. Scripts run them as "expect consistent"; the explorer after
 // every event it makes.
 #pragma once
 
@@ -28,6 +28,8 @@ class ProgressCheck {
 
   // What is wrong with the open game (`module` its name), or nothing.
   std::optional<std::string> fault(engine::GameContainer& game, const std::string& module);
+  // Lets go of the saves file, before the app closes it or replaces it.
+  void forget();
   // The scenes the game can show, learnt from its timeline the first time it is checked.
   const std::vector<std::string>& knownScenes(engine::GameContainer& game,
                                               const std::string& module);
