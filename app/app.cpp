@@ -72,8 +72,7 @@ void App::checkpoint() {
   namespace fs = std::filesystem;
   fs::remove_all(checkpointDir());
   fs::create_directories(checkpointDir());
-  if (fs::exists(savesDir_))
-    fs::copy(savesDir_, checkpointDir(), fs::copy_options::recursive);
+  if (fs::exists(savesDir_)) fs::copy(savesDir_, checkpointDir(), fs::copy_options::recursive);
 }
 
 void App::rewind() {

@@ -39,15 +39,13 @@ void addAppCommands(ScriptRunner& runner, App& app) {
                                     expectStoreValue(a->savesDir(), a->openModuleName(), args[0],
                                                      args[1]);
                                   }});
-  runner.addExpectation("consistent", {"expect consistent", {0}, [a](const ScriptArgs&) {
-                                         expectConsistent(*a);
-                                       }});
+  runner.addExpectation(
+      "consistent", {"expect consistent", {0}, [a](const ScriptArgs&) { expectConsistent(*a); }});
   engine::addGameCommands(runner, [a] { return a->openGame(); });
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
   runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});
-  runner.addCommand("checkpoint",
-                    {"checkpoint", {0}, [a](const ScriptArgs&) { a->checkpoint(); }});
+  runner.addCommand("checkpoint", {"checkpoint", {0}, [a](const ScriptArgs&) { a->checkpoint(); }});
   runner.addCommand("rewind", {"rewind", {0}, [a](const ScriptArgs&) { a->rewind(); }});
 }
 

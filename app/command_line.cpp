@@ -32,6 +32,12 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--finish-every", options.finishEvery, "Events between those states")
       ->check(CLI::PositiveNumber)
       ->needs(finish);
+  cli.add_option("--shrink", options.shrink, "Replay this failing script and shrink it")
+      ->type_name("FILE")
+      ->needs(explore);
+  cli.add_option("--shrink-seconds", options.shrinkSeconds, "How long shrinking may take")
+      ->check(CLI::PositiveNumber)
+      ->needs(explore);
   cli.add_option("--draw-every", options.drawEvery, "Events between drawn frames (0: none)")
       ->check(CLI::NonNegativeNumber)
       ->needs(explore);

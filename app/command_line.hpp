@@ -19,9 +19,11 @@ struct AppOptions {
   bool explore = false;
   std::uint64_t seed = 1;
   int events = 10000;
-  bool finish = false;   // run the finisher from states the player reaches
-  int finishEvery = 0;   // events between those states; 0: a few per run
-  int drawEvery = 100;   // events between drawn frames; 0: draw none
+  bool finish = false;  // run the finisher from states the player reaches
+  int finishEvery = 0;  // events between those states; 0: a few per run
+  int drawEvery = 100;  // events between drawn frames; 0: draw none
+  std::string shrink;   // a failing script to replay and shrink instead of exploring
+  int shrinkSeconds = 180;
 };
 
 // Fills options from the arguments, or returns the exit status when the app should stop now:

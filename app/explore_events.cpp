@@ -181,8 +181,9 @@ std::string ExploreEvents::dragPiece(ExploreSession& session) {
 
 std::string ExploreEvents::wait() {
   double roll = uniform(0, 1);
-  double ms = roll < 0.4 ? uniform(0, 200) : roll < 0.8 ? uniform(200, 1000)
-                                                        : uniform(1000, kLongestWaitMs);
+  double ms = roll < 0.4   ? uniform(0, 200)
+              : roll < 0.8 ? uniform(200, 1000)
+                           : uniform(1000, kLongestWaitMs);
   return "wait " + std::to_string(int(ms));
 }
 

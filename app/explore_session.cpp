@@ -58,8 +58,8 @@ std::optional<ExploreFault> ExploreSession::check() {
 
 void ExploreSession::draw() {
   if (!frame_)
-    frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(Stage::kWidth),
-                                        int(Stage::kHeight));
+    frame_ =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(Stage::kWidth), int(Stage::kHeight));
   cairo_t* cr = cairo_create(frame_);
   renderer_.draw(stage_.root(), cr, int(Stage::kWidth), int(Stage::kHeight));
   cairo_destroy(cr);

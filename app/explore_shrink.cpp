@@ -1,5 +1,8 @@
 #include "app/explore_shrink.hpp"
 
+#include <algorithm>
+#include <map>
+
 namespace latchkey {
 namespace {
 
@@ -10,6 +13,15 @@ std::string withoutLine(const std::string& message) {
   if (first == std::string::npos) return message;
   std::size_t second = message.find(": ", first + 2);
   return second == std::string::npos ? message.substr(first + 2) : message.substr(second + 2);
+}
+
+// The command and the clip it touches: "tap zoom3", "wait", "scroll".
+std::string kindOf(const std::string& line) {
+  std::size_t first = line.find(' ');
+  if (first == std::string::npos) return line;
+  std::string command = line.substr(0, first);
+  if (command == "wait" || command == "scroll") return command;
+  return line.substr(0, line.find(' ', first + 1));
 }
 
 }  // namespace
@@ -31,6 +43,22 @@ std::vector<std::string> shrinkFailure(std::vector<std::string> lines, const Exp
     candidate.resize(result->first + 1);
     return true;
   };
+  // First whole kinds of event at once (every tap on one clip, every scroll): most of a
+  // random run is the same few touches over and over, and few of them matter.
+  std::map<std::string, std::size_t> kinds;
+  for (const std::string& line : lines) ++kinds[kindOf(line)];
+  std::vector<std::pair<std::size_t, std::string>> byCount;
+  for (const auto& [kind, count] : kinds)
+    if (count > 1) byCount.emplace_back(count, kind);
+  std::sort(byCount.rbegin(), byCount.rend());
+  for (const auto& [count, kind] : byCount) {
+    if (std::chrono::steady_clock::now() > deadline) return lines;
+    std::vector<std::string> candidate;
+    for (const std::string& line : lines)
+      if (kindOf(line) != kind) candidate.push_back(line);
+    if (!candidate.empty() && candidate.size() < lines.size() && stillFails(candidate))
+      lines = std::move(candidate);
+  }
   for (std::size_t chunk = std::max<std::size_t>(1, lines.size() / 2); chunk >= 1; chunk /= 2) {
     for (std::size_t start = 0; start < lines.size();) {
       if (std::chrono::steady_clock::now() > deadline) return lines;

@@ -1,6 +1,7 @@
-// Shrinking a failing run: events are dropped, in halves, then quarters, down to single
-// ones, as long as a fresh replay of what is left still breaks the same rule; a replay that
-// breaks it earlier also ends there. It stops early when its time is up.
+// Shrinking a failing run: events are dropped as long as a fresh replay of what is left
+// still breaks the same rule (a replay that breaks it earlier also ends there): first every
+// event of one kind at once, then runs of events in halves, quarters, down to single ones.
+// It stops early when its time is up.
 #pragma once
 
 #include <chrono>

@@ -21,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// How long shrinking a failure may take before the shortest script found so far is kept.
-constexpr std::chrono::seconds kShrinkBudget{180};
 constexpr auto kProgressInterval = std::chrono::seconds(2);
 // Finisher runs per run when --finish-every does not say.
 constexpr int kFinishPoints = 4;
@@ -64,8 +62,8 @@ class RunFolder {
 
 // What a run has reached, for the report of a clean run.
 struct Coverage {
-  std::map<std::string, std::set<std::string>> scenes;  // module -> labels shown
-  std::map<std::string, std::set<std::string>> raised;  // module -> variables above 0
+  std::map<std::string, std::set<std::string>> scenes;                // module -> labels shown
+  std::map<std::string, std::set<std::string>> raised;                // module -> variables above 0
   std::map<std::string, std::pair<std::size_t, std::size_t>> totals;  // module -> known, variables
   int finishes = 0;
 
@@ -110,20 +108,18 @@ ReplayResult replayOnce(const AppOptions& options, const RunFolder& folder,
                         const std::vector<std::string>& lines) {
   ExploreSession session(sessionOptions(options, folder.fresh("replay")));
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (std::optional<ExploreFault> fault = session.step(lines[i]))
-      return std::pair{i, *fault};
+    if (std::optional<ExploreFault> fault = session.step(lines[i])) return std::pair{i, *fault};
   return std::nullopt;
 }
 
 fs::path writeFailure(const AppOptions& options, const ExploreFault& fault,
-                      const std::vector<std::string>& lines, std::size_t explored,
-                      bool replays) {
+                      const std::vector<std::string>& lines, std::size_t explored, bool replays) {
   fs::path file = "explore-" + (options.game.empty() ? std::string("launcher") : options.game) +
                   "-" + std::to_string(options.seed) + ".txt";
   std::ofstream out(file);
   out << "# flags:" << replayFlags(options) << "\n";
-  out << "# explore " << runName(options) << ": the rule \"" << fault.invariant
-      << "\" broke after " << explored << " events\n";
+  out << "# explore " << runName(options) << ": the rule \"" << fault.invariant << "\" broke after "
+      << explored << " events\n";
   out << "# " << fault.message << "\n";
   out << "# shrunk to " << lines.size() << " events"
       << (replays ? "" : "; the full run did not break the same way when replayed") << "\n";
@@ -145,7 +141,8 @@ int fail(const AppOptions& options, const RunFolder& folder, const ExploreFault&
   if (replays) {
     lines.resize(again->first + 1);
     err << "shrinking " << lines.size() << " events...\n";
-    lines = shrinkFailure(std::move(lines), fault, replay, kShrinkBudget);
+    lines =
+        shrinkFailure(std::move(lines), fault, replay, std::chrono::seconds(options.shrinkSeconds));
   }
   fs::path file = writeFailure(options, fault, lines, explored, replays);
   err << "replay it with: latchkey --headless" << replayFlags(options) << " --script "
@@ -163,8 +160,8 @@ class Progress {
     std::size_t scenes = 0;
     for (const auto& [module, seen] : coverage.scenes) scenes += seen.size();
     err_ << (terminal_ ? "\r" : "") << "explore " << runName(options_) << ": " << done << " of "
-         << options_.events << " events, " << scenes << " scenes seen"
-         << (terminal_ ? "   " : "\n") << std::flush;
+         << options_.events << " events, " << scenes << " scenes seen" << (terminal_ ? "   " : "\n")
+         << std::flush;
     shown_ = true;
   }
   ~Progress() {
@@ -199,17 +196,40 @@ void report(const AppOptions& options, const Coverage& coverage, const ExploreEv
         << " states\n";
 }
 
+// The events of a script written earlier: every line but comments and the closing check.
+std::vector<std::string> eventsOf(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#' && line.rfind("expect ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+int shrinkScript(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  RunFolder folder(options.dataDir);
+  std::vector<std::string> lines = eventsOf(options.shrink);
+  ReplayResult result = replayOnce(options, folder, lines);
+  if (!result) {
+    out << options.shrink << ": replayed " << lines.size() << " events, no fault\n";
+    return 0;
+  }
+  lines.resize(result->first + 1);
+  return fail(options, folder, result->second, lines, err);
+}
+
 }  // namespace
 
 int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.shrink.empty()) return shrinkScript(options, out, err);
   RunFolder folder(options.dataDir);
   ExploreSession session(sessionOptions(options, folder.fresh("play")));
   ExploreEvents events(options.seed);
   Coverage coverage;
   Progress progress(options, err);
   std::vector<std::string> lines;
-  int finishEvery = options.finishEvery > 0 ? options.finishEvery
-                                            : std::max(1, options.events / kFinishPoints);
+  int finishEvery =
+      options.finishEvery > 0 ? options.finishEvery : std::max(1, options.events / kFinishPoints);
   int finishPoints = 0;
   bool finishDue = false;
 

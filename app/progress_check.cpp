@@ -80,8 +80,8 @@ std::optional<std::string> ProgressCheck::savesFault(const engine::GameContainer
   for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k) {
     StoreList memory = slotInMemory(game, k), disk = slotOnDisk(saved, k);
     if (memory != disk)
-      return "bar slot " + std::to_string(k) + " holds " + encodeList(memory) +
-             " in memory but " + encodeList(disk) + " in the saves";
+      return "bar slot " + std::to_string(k) + " holds " + encodeList(memory) + " in memory but " +
+             encodeList(disk) + " in the saves";
   }
   if (saved.has("saved")) {
     std::string onDisk = saved.getText("labelname").value_or("");

@@ -1,8 +1,8 @@
 // The checks that hold after every step a player can take in a game: the game timeline
 // shows a scene the game knows, the bar holds its items without a gap, and in play (and on
 // the completion screen) what the game keeps in memory is what its saves hold on disk:
-// every progress variable, the bar slot by slot, the scene to resume. Scripts run them as "expect consistent"; the explorer after
-// every event it makes.
+// every progress variable, the bar slot by slot, the scene to resume. Scripts run them as "expect
+// consistent"; the explorer after every event it makes.
 #pragma once
 
 #include <filesystem>

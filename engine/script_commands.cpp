@@ -127,6 +127,10 @@ void scrollToShow(ScriptRunner& runner, GameContainer& game, const std::string& 
     (side > 0 ? low : high) = bar.fraction();
     scrollTo(runner, game, (low + high) / 2);
   }
+  // A thumb dragged by hand lands only so near a fraction; the first and last slots may
+  // need the bar all the way to its end.
+  if (int side = sideOfWindow(slot, barWindow(game)); side != 0)
+    scrollTo(runner, game, side > 0 ? 1 : 0);
   if (sideOfWindow(slot, barWindow(game)) != 0)
     throw ScriptFailure(path + " stays outside the inventory bar's window however it scrolls");
 }

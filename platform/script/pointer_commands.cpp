@@ -43,13 +43,13 @@ void addPointerCommands(ScriptRunner& runner) {
   r->addCommand("move", {"move PATH", {1}, [r](const ScriptArgs& a) {
                            r->stage().pointerMove(touchPoint(*r, a[0]));
                          }});
-  r->addCommand("drag", {"drag FROM TO | drag FROM X Y TO_X TO_Y", {2, 5},
-                         [r](const ScriptArgs& a) {
-                           if (a.size() == 2) return drag(*r, a[0], a[1]);
-                           Point from = pointArgs(a, 1);
-                           expectTouchReaches(*r, a[0], from);
-                           dragPointer(*r, from, pointArgs(a, 3));
-                         }});
+  r->addCommand("drag",
+                {"drag FROM TO | drag FROM X Y TO_X TO_Y", {2, 5}, [r](const ScriptArgs& a) {
+                   if (a.size() == 2) return drag(*r, a[0], a[1]);
+                   Point from = pointArgs(a, 1);
+                   expectTouchReaches(*r, a[0], from);
+                   dragPointer(*r, from, pointArgs(a, 3));
+                 }});
 }
 
 }  // namespace latchkey

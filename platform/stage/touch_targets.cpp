@@ -35,7 +35,9 @@ void collectParts(const Clip& clip, const Transform& toStage, std::vector<Rect>&
 std::optional<Point> reachingPoint(const Stage& stage, const Clip& clip) {
   Rect bounds = onStage(clip.visibleStageBounds());
   if (bounds.empty()) return std::nullopt;
-  auto reaches = [&](Point p) { return kStageRect.contains(p) && touchTargetAt(stage, p) == &clip; };
+  auto reaches = [&](Point p) {
+    return kStageRect.contains(p) && touchTargetAt(stage, p) == &clip;
+  };
   if (reaches(bounds.centre())) return bounds.centre();
   std::vector<Rect> parts;
   collectParts(clip, clip.stageTransform(), parts);

@@ -66,8 +66,8 @@ TEST_F(TouchTargets, APartlyCoveredClipGetsAPointOnItsUncoveredPart) {
     heard.clear();
     place(button, "button", 100, 100);
     Symbol cover = boxSymbol("Cover", c.w, c.h);
-    place(cover, "cover", c.x, c.y, false)->on(EventType::Press, HandlerKey::named(this, "p"),
-                                               [](Event&) {});
+    place(cover, "cover", c.x, c.y, false)
+        ->on(EventType::Press, HandlerKey::named(this, "p"), [](Event&) {});
 
     std::vector<TouchTarget> targets = touchTargets(stage);
     ASSERT_EQ(targets.size(), 2u);
