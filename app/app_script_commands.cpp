@@ -5,9 +5,11 @@
 #include "app/app.hpp"
 #include "app/progress_check.hpp"
 #include "app/store_expectation.hpp"
+#include "engine/reachable_point.hpp"
 #include "engine/script_commands.hpp"
 #include "platform/script/script_line.hpp"
 #include "platform/script/script_runner.hpp"
+#include "platform/stage/stage.hpp"
 
 namespace latchkey {
 namespace {
@@ -29,6 +31,25 @@ void expectConsistent(App& app) {
     throw ScriptFailure(*fault);
 }
 
+// What the app lays over a game, cleared as a player clears it: back to the front, then the
+// launcher's pause panel lowered by its back button.
+bool clearAppCover(ScriptRunner& runner, App& app) {
+  if (!app.active()) {
+    app.activate();
+    return true;
+  }
+  launcher::Launcher* launcher = app.launcher();
+  if (!launcher || !launcher->pausePanel().paused()) return false;
+  Clip* back = launcher->root().find("pauseMclip.back_btn");
+  std::optional<Point> at =
+      back ? engine::reachablePoint(runner.stage(), *back, false) : std::nullopt;
+  if (!at) return false;
+  runner.stage().pointerMove(*at);
+  runner.stage().pointerDown(*at);
+  runner.stage().pointerUp(*at);
+  return true;
+}
+
 }  // namespace
 
 void addAppCommands(ScriptRunner& runner, App& app) {
@@ -41,7 +62,8 @@ void addAppCommands(ScriptRunner& runner, App& app) {
                                   }});
   runner.addExpectation(
       "consistent", {"expect consistent", {0}, [a](const ScriptArgs&) { expectConsistent(*a); }});
-  engine::addGameCommands(runner, [a] { return a->openGame(); });
+  engine::addGameCommands(runner, [a] { return a->openGame(); },
+                          {[a](ScriptRunner& r) { return clearAppCover(r, *a); }});
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
   runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});
