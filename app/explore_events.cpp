@@ -104,9 +104,11 @@ std::string ExploreEvents::next(ExploreSession& session) {
   engine::GameContainer* game = app.openGame();
   double roll = uniform(0, 100);
   if (!app.active()) return roll < 40 ? "activate" : roll < 80 ? tap(session) : wait();
-  if (roll < 0.3) return "restart";
-  if (roll < 1.3) return "deactivate";
-  if (roll < 1.6) return "leave";
+  // Opening the app again loads all its art anew, a thousand times the cost of a tap: once
+  // in a few thousand events still opens it dozens of times in a long run.
+  if (roll < 0.05) return "restart";
+  if (roll < 1.05) return "deactivate";
+  if (roll < 1.35) return "leave";
   if (!game) return roll < 75 ? tap(session) : wait();
   // Locked input takes no touch: mostly the player waits for the game.
   if (game->inputLocked() && roll < 60) return wait();
