@@ -233,21 +233,6 @@ void report(const AppOptions& options, const Coverage& coverage, const ExploreEv
         << " states\n";
 }
 
-// The finisher plays on from a game in play: it does not start a game from its title screens,
-// nor close the launcher's advertisement over it.
-bool readyToFinish(ExploreSession& session) {
-  App& app = session.app();
-  engine::GameContainer* game = app.openGame();
-  if (!game || !app.active()) return false;
-  std::string scene = game->currentScene();
-  bool inPlay = false;
-  for (const char* prefix : {"main", "zoom", "iner"})
-    inPlay = inPlay || scene.rfind(prefix, 0) == 0;
-  if (!inPlay) return false;
-  const Clip* ad = app.launcher() ? app.launcher()->root().child("houseInterstitial") : nullptr;
-  return !(ad && ad->visibleInTree());
-}
-
 // The events of a script written earlier: every line but comments and the closing check.
 std::vector<std::string> eventsOf(const std::string& file) {
   std::ifstream in(file);
@@ -293,7 +278,7 @@ int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
   };
   // From a copy of the saves: play to the end, then go on from the copy.
   auto finish = [&]() -> std::optional<ExploreFault> {
-    if (!readyToFinish(session)) return std::nullopt;
+    if (!session.app().openGame()) return std::nullopt;
     finishDue = false;
     ++finishPoints;
     for (const char* line : {"checkpoint", "finish"})
