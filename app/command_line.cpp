@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,12 @@ class HelpRows : public CLI::Formatter {
     return option->get_type_size() == 0 || value.empty() ? "" : " " + value;
   }
 };
+
+// A check that adds nothing to the name of the value in --help (a count is just "N").
+CLI::Validator quiet(CLI::Validator check) {
+  check.description("");
+  return check;
+}
 
 // Every flag the app takes, in the order --help lists them.
 void defineOptions(CLI::App& cli, AppOptions& options) {
@@ -35,24 +42,28 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   CLI::Option* explore = cli.add_flag(
       "--explore", options.explore, "Play headless as a seeded random player, checking as it goes");
   explore->excludes("--script");
-  cli.add_option("--seed", options.seed, "The explorer's seed")->needs(explore);
+  cli.add_option("--seed", options.seed, "The explorer's seed")->type_name("N")->needs(explore);
   cli.add_option("--events", options.events, "How many events the explorer makes")
-      ->check(CLI::PositiveNumber)
+      ->type_name("N")
+      ->check(quiet(CLI::Range(1, std::numeric_limits<int>::max())))
       ->needs(explore);
   CLI::Option* finish = cli.add_flag(
       "--finish", options.finish, "Also play the game to its end from states the explorer reaches");
   finish->needs(explore);
   cli.add_option("--finish-every", options.finishEvery, "Events between those states")
-      ->check(CLI::PositiveNumber)
+      ->type_name("N")
+      ->check(quiet(CLI::Range(1, std::numeric_limits<int>::max())))
       ->needs(finish);
   cli.add_option("--shrink", options.shrink, "Replay this failing script and shrink it")
       ->type_name("FILE")
       ->needs(explore);
   cli.add_option("--shrink-seconds", options.shrinkSeconds, "How long shrinking may take")
-      ->check(CLI::PositiveNumber)
+      ->type_name("N")
+      ->check(quiet(CLI::Range(1, std::numeric_limits<int>::max())))
       ->needs(explore);
   cli.add_option("--draw-every", options.drawEvery, "Events between drawn frames (0: none)")
-      ->check(CLI::NonNegativeNumber)
+      ->type_name("N")
+      ->check(quiet(CLI::Range(0, std::numeric_limits<int>::max())))
       ->needs(explore);
 }
 
