@@ -48,7 +48,8 @@ void BM_ExploreEvents(benchmark::State& state) {
 BENCHMARK(BM_ExploreEvents)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(3);
+    // The same events every time: how far a run gets decides what its events cost.
+    ->Iterations(4000);
 
 }  // namespace
 }  // namespace latchkey

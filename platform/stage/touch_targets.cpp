@@ -10,7 +10,7 @@ namespace {
 
 // A grid this fine finds an uncovered corner of a partly covered clip without trying
 // every unit of it; finer grids would cost more than the targets they could still find.
-constexpr int kGridCells = 8;
+constexpr int kGridCells = 6;
 // Drawn parts tried by their centres before the grid.
 constexpr std::size_t kPartsTried = 16;
 
