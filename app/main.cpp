@@ -7,6 +7,7 @@
 #include "app/app_script_commands.hpp"
 #include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
+#include "app/explorer.hpp"
 #include "app/games.hpp"
 #include "platform/device/display_check.hpp"
 #include "platform/device/window_shell.hpp"
@@ -20,6 +21,14 @@ int main(int argc, char** argv) {
   using namespace latchkey;
   AppOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
+  if (options.explore) {
+    try {
+      return explore(options, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+      std::cerr << "latchkey: " << e.what() << '\n';
+      return 2;
+    }
+  }
   // Before the app opens sound, so that a start without a display says only this.
   if (!options.headless && !displayAvailable()) {
     std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";

@@ -95,6 +95,13 @@ void GameContainer::bindSceneHandlers() {
       gameMc->setFrameAction(label.frame, std::move(handler));
 }
 
+std::vector<std::string> GameContainer::knownScenes() {
+  std::vector<std::string> known;
+  for (const FrameLabel& label : gameMc->labels())
+    if (handlerFor(label.name)) known.push_back(label.name);
+  return known;
+}
+
 void GameContainer::enablefalse() {
   inputLocked_ = true;
   gameMc->setTakesInput(false);

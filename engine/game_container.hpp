@@ -66,6 +66,8 @@ class GameContainer {
   void goToScene(std::string_view label);
   // The label of the frame gameMc shows ("" between labels).
   std::string currentScene() const;
+  // The labels of gameMc that have a scene handler: every scene the game can show.
+  std::vector<std::string> knownScenes();
   // The first steps of every room (no backRoom) and close-up or mini-puzzle handler.
   void recordScene(std::optional<std::string> backRoom = std::nullopt);
   // A child of gameMc by dotted path, or null.
