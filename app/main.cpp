@@ -8,6 +8,8 @@
 #include "app/command_line.hpp"
 #include "app/explorer.hpp"
 #include "app/games.hpp"
+#include "app/key_play.hpp"
+#include "app/key_play_commands.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -34,8 +36,10 @@ int main(int argc, char** argv) {
   ModuleRegistry modules;
   App app(stage, scheduler, options, assetsDir(), modules);
   registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
+  std::optional<KeyPlay> keys;
   try {
     app.start();
+    keys.emplace(app, stage, assetsDir());
   } catch (const std::exception& e) {
     std::cerr << "latchkey: " << e.what() << '\n';
     return 2;
@@ -46,10 +50,13 @@ int main(int argc, char** argv) {
     window.fullscreen = options.fullscreen;
     window.onActivate = [&app] { app.activate(); };
     window.onDeactivate = [&app] { app.deactivate(); };
+    window.onKey = [&keys](std::string_view name, bool down) { keys->key(name, down); };
+    window.onButton = [&keys](std::string_view name, bool down) { keys->button(name, down); };
     return runWindow(stage, scheduler, renderer, window);
   }
   if (options.script.empty()) return 0;
   ScriptRunner runner(stage, scheduler, renderer, [&app]() -> Clip& { return app.scriptRoot(); });
   addAppCommands(runner, app);
+  addKeyCommands(runner, *keys);
   return runScriptFile(runner, options.script, std::cerr);
 }
