@@ -1,11 +1,13 @@
 #include "app/key_play.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "app/app.hpp"
 #include "engine/finisher.hpp"
 #include "engine/game_container.hpp"
+#include "platform/stage/scroll_bar.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/stage/touch_targets.hpp"
 
@@ -48,13 +50,23 @@ Clip::Ptr clipAt(engine::GameContainer& game, const std::string& path) {
   return clip ? clip->shared_from_this() : nullptr;
 }
 
+// The part of the stage where the bar shows its slots: the column it draws behind them.
+Rect barWindow(const Clip& bar) {
+  Rect column;
+  Transform toStage = bar.stageTransform();
+  for (const Rect& r : bar.ownContentRects()) column = column.united(toStage.apply(r));
+  double top = std::max(0.0, column.y), bottom = std::min(Stage::kHeight, column.bottom());
+  return {column.x, top, column.width, std::max(0.0, bottom - top)};
+}
+
 }  // namespace
 
 KeyPlay::KeyPlay(App& app, Stage& stage, const std::filesystem::path& assetsDir)
     : app_(app), stage_(stage), art_(FocusRingArt::libraryIn(assetsDir)) {
   focus_ = std::make_unique<KeyFocus>(
       stage, art_,
-      FocusHooks{[this] { back(); }, [this] { return dropPlaces(); }, [this] { return hint(); }});
+      FocusHooks{[this] { back(); }, [this] { return dropPlaces(); }, [this] { return hint(); },
+                 [this] { return barOutOfView(); }, [this](Clip& slot) { scrollBarTo(slot); }});
 }
 
 bool KeyPlay::key(std::string_view name, bool down) {
@@ -89,6 +101,38 @@ std::vector<Clip::Ptr> KeyPlay::dropPlaces() {
     if (rule.scene == scene)
       if (Clip* target = game->gameMc->find(rule.target)) out.push_back(target->shared_from_this());
   return out;
+}
+
+std::vector<Clip::Ptr> KeyPlay::barOutOfView() {
+  std::vector<Clip::Ptr> out;
+  engine::GameContainer* game = app_.openGame();
+  Clip* bar = game ? game->find("mcContent") : nullptr;
+  if (!bar || !bar->visibleInTree() || !game->scrollBar || game->inputLocked()) return out;
+  Rect window = barWindow(*bar);
+  for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k) {
+    Clip* slot = game->slot(k);
+    if (!slot || !game->placed[std::size_t(k)] || !slot->visibleInTree()) continue;
+    Rect r = slot->stageBounds();
+    if (r.y < window.y - 0.5 || r.bottom() > window.bottom() + 0.5)
+      out.push_back(slot->shared_from_this());
+  }
+  return out;
+}
+
+// Scrolls the bar as its scroll bar would, so that the slot ends in the middle of the window.
+void KeyPlay::scrollBarTo(Clip& slot) {
+  engine::GameContainer* game = app_.openGame();
+  Clip* bar = game ? game->find("mcContent") : nullptr;
+  Clip* column = bar ? bar->find("mcContainer") : nullptr;
+  if (!column || !game->scrollBar || slot.parent() != column) return;
+  double range = column->boundsInParent().height - 800;
+  Transform toStage = bar->stageTransform();
+  if (range <= 0 || toStage.d == 0) return;
+  Rect own = slot.boundsInParent();
+  double wanted = (barWindow(*bar).centre().y - toStage.ty) / toStage.d - own.centre().y;
+  double fraction = std::clamp(-wanted / range, 0.0, 1.0);
+  game->scrollBar->setFraction(fraction);
+  game->update(fraction);
 }
 
 std::vector<Clip::Ptr> KeyPlay::hint() {

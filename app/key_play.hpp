@@ -32,6 +32,8 @@ class KeyPlay {
   void back();
   std::vector<Clip::Ptr> dropPlaces();
   std::vector<Clip::Ptr> hint();
+  std::vector<Clip::Ptr> barOutOfView();
+  void scrollBarTo(Clip& slot);
 
   App& app_;
   Stage& stage_;

@@ -30,17 +30,28 @@ Rect onStage(Rect r) {
   return {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
 }
 
-bool readsBefore(Point a, Point b) {
+// Reading order goes by where a target begins, its top left corner.
+bool readsBefore(const Rect& ra, const Rect& rb) {
+  Point a{ra.x, ra.y}, b{rb.x, rb.y};
   double bandA = std::floor(a.y / kReadingBand), bandB = std::floor(b.y / kReadingBand);
   if (bandA != bandB) return bandA < bandB;
   if (a.x != b.x) return a.x < b.x;
   return a.y < b.y;
 }
 
-double likeness(const std::vector<const Clip*>& a, const std::vector<const Clip*>& b) {
+double likeness(const std::vector<std::weak_ptr<Clip>>& a,
+                const std::vector<std::weak_ptr<Clip>>& b) {
   if (a.empty() && b.empty()) return 1;
   std::size_t shared = 0;
-  for (const Clip* c : a) shared += std::count(b.begin(), b.end(), c) ? 1 : 0;
+  for (const std::weak_ptr<Clip>& weak : a) {
+    Clip::Ptr clip = weak.lock();
+    if (!clip) continue;
+    for (const std::weak_ptr<Clip>& other : b)
+      if (other.lock() == clip) {
+        ++shared;
+        break;
+      }
+  }
   return double(shared) / double(a.size() + b.size() - shared);
 }
 
@@ -89,8 +100,14 @@ std::vector<KeyFocus::Place> KeyFocus::places() const {
     Rect bounds = onStage(t.clip->visibleStageBounds());
     list.push_back({t.clip, t.point, bounds});
   }
+  if (hooks_.outOfView)
+    for (const Clip::Ptr& clip : hooks_.outOfView()) {
+      if (placeOf(list, clip.get())) continue;
+      Rect bounds = clip->stageBounds();
+      list.push_back({clip, bounds.centre(), bounds, false});
+    }
   std::stable_sort(list.begin(), list.end(),
-                   [](const Place& a, const Place& b) { return readsBefore(a.point, b.point); });
+                   [](const Place& a, const Place& b) { return readsBefore(a.bounds, b.bounds); });
   return list;
 }
 
@@ -114,7 +131,7 @@ std::vector<KeyFocus::Place> KeyFocus::carryPlaces() const {
     for (const Clip::Ptr& sibling : parent->children())
       if (!sibling->name().empty()) add(sibling, std::nullopt);
   std::stable_sort(list.begin(), list.end(),
-                   [](const Place& a, const Place& b) { return readsBefore(a.point, b.point); });
+                   [](const Place& a, const Place& b) { return readsBefore(a.bounds, b.bounds); });
   return list;
 }
 
@@ -125,13 +142,19 @@ const KeyFocus::Place* KeyFocus::placeOf(const std::vector<Place>& list, const C
   return nullptr;
 }
 
+std::vector<Clip*> KeyFocus::order() const {
+  std::vector<Clip*> out;
+  for (const Place& p : carried_ ? carryPlaces() : places()) out.push_back(p.clip.get());
+  return out;
+}
+
 Clip* KeyFocus::focused() const {
   return focus_.lock().get();
 }
 
 void KeyFocus::settle(const std::vector<Place>& list) {
-  std::vector<const Clip*> screen;
-  for (const Place& p : list) screen.push_back(p.clip.get());
+  std::vector<std::weak_ptr<Clip>> screen;
+  for (const Place& p : list) screen.push_back(p.clip);
   Clip::Ptr focus = focus_.lock();
   if (!placeOf(list, focus.get())) {
     if (focus) {
@@ -159,7 +182,6 @@ void KeyFocus::refresh() {
   if (stage_.root().children().empty() || stage_.root().children().back() != overlay_)
     stage_.root().addChild(overlay_);
   if (carried_ && !carried_->onStage()) carried_.reset();
-  if (carried_ && !stage_.dragged()) carried_.reset();
   settle(carried_ ? carryPlaces() : places());
   draw();
 }
@@ -272,9 +294,13 @@ void KeyFocus::moveBy(FocusInput direction) {
     double score = along + kAcrossWeight * std::abs(across);
     if (!best || score < bestScore) best = &p, bestScore = score;
   }
-  if (!best) return;
-  focus_ = best->clip;
-  if (carried_) movePointerTo(best->point);
+  if (best) focusOn(*best);
+}
+
+void KeyFocus::focusOn(const Place& place) {
+  focus_ = place.clip;
+  if (carried_) movePointerTo(place.point);
+  if (!place.inView && hooks_.bringIntoView) hooks_.bringIntoView(*place.clip);
 }
 
 void KeyFocus::step(int by) {
@@ -283,8 +309,7 @@ void KeyFocus::step(int by) {
   const Place* from = placeOf(list, focused());
   std::ptrdiff_t n = std::ptrdiff_t(list.size());
   std::ptrdiff_t at = from ? (from - list.data() + by + n) % n : 0;
-  focus_ = list[std::size_t(at)].clip;
-  if (carried_) movePointerTo(list[std::size_t(at)].point);
+  focusOn(list[std::size_t(at)]);
 }
 
 void KeyFocus::movePointerTo(Point to) {
@@ -307,11 +332,21 @@ void KeyFocus::activate() {
   std::vector<Place> list = places();
   const Place* at = placeOf(list, focused());
   if (!at) return;
+  // A target still out of view is brought in first; the touch waits for the next press.
+  if (!at->inView) {
+    if (hooks_.bringIntoView) hooks_.bringIntoView(*at->clip);
+    return;
+  }
   Point p = at->point;
+  Clip::Ptr pressed = at->clip;
+  std::size_t waiting = stage_.root().listenerCount(EventType::Release);
   stage_.pointerMove(p);
   stage_.pointerDown(p);
-  if (Clip* dragged = stage_.dragged()) {
-    carried_ = dragged->shared_from_this();
+  // A press that starts a drag, or that waits for the pointer to lift anywhere, picked
+  // something up: the pointer stays down until it is let go somewhere.
+  Clip* dragged = stage_.dragged();
+  if (dragged || stage_.root().listenerCount(EventType::Release) > waiting) {
+    carried_ = dragged ? dragged->shared_from_this() : pressed;
     carryHome_ = p;
     carryList_ = list;
     std::vector<Place> where = carryPlaces();
@@ -321,10 +356,7 @@ void KeyFocus::activate() {
       for (const Clip::Ptr& clip : hooks_.dropPlaces())
         if ((first = placeOf(where, clip.get()))) break;
     if (!first && !where.empty()) first = &where.front();
-    if (first) {
-      focus_ = first->clip;
-      movePointerTo(first->point);
-    }
+    if (first) focusOn(*first);
     return;
   }
   stage_.pointerUp(p);

@@ -2,7 +2,8 @@
 // touches it makes for the player. Arrows move it to the nearest target in that direction,
 // Next and Previous go through the targets in reading order, and Activate touches the focused
 // target at a point where the stage's own hit test reaches it, exactly as a finger there
-// would. A touch that starts a drag becomes a carry: the pointer stays down, the carried clip
+// would. A touch that starts a drag, or that waits for the pointer to lift anywhere on the
+// stage, becomes a carry: the pointer stays down, the carried clip
 // follows the focus over the targets and the places the drop hook names, and Activate lets
 // go there after a real drag path; Back moves it home and lets go.
 //
@@ -39,6 +40,10 @@ struct FocusHooks {
   std::function<std::vector<Clip::Ptr>()> dropPlaces;
   // What the next step touches: the clip to touch, or the item and where it goes.
   std::function<std::vector<Clip::Ptr>()> hint;
+  // Targets a list has scrolled out of view: the focus goes to them too, in their place in
+  // reading order, and asks for them to be scrolled into view before it touches them.
+  std::function<std::vector<Clip::Ptr>()> outOfView;
+  std::function<void(Clip&)> bringIntoView;
 };
 
 class KeyFocus {
@@ -55,6 +60,11 @@ class KeyFocus {
   void refresh();
 
   Clip* focused() const;
+  // Whether the focus ring shows (a key or button has been used).
+  bool shown() const { return shown_; }
+  // What the focus goes through now, in reading order: the touch targets, or while carrying
+  // the places the carried clip may be let go.
+  std::vector<Clip*> order() const;
   Clip* carried() const { return carried_.get(); }
   // The clips ringed now in that look; the focus ring only once a key has been used.
   std::vector<Clip*> ringed(RingLook look) const;
@@ -64,10 +74,11 @@ class KeyFocus {
     Clip::Ptr clip;
     Point point;
     Rect bounds;
+    bool inView = true;
   };
   struct Remembered {
     std::weak_ptr<Clip> clip;
-    std::vector<const Clip*> screen;
+    std::vector<std::weak_ptr<Clip>> screen;
   };
 
   std::vector<Place> places() const;
@@ -76,6 +87,7 @@ class KeyFocus {
   void settle(const std::vector<Place>& list);
   void moveBy(FocusInput direction);
   void step(int by);
+  void focusOn(const Place& place);
   void activate();
   void back();
   void movePointerTo(Point p);
@@ -90,7 +102,9 @@ class KeyFocus {
   Clip::Ptr overlay_;
   bool shown_ = false;
   std::weak_ptr<Clip> focus_;
-  std::vector<const Clip*> screen_;
+  // The targets of the screen as the focus last saw it; weak, so that a clip made later at
+  // the address of one gone is never taken for it.
+  std::vector<std::weak_ptr<Clip>> screen_;
   std::vector<Remembered> memory_;
   Clip::Ptr carried_;
   Point carryHome_;
