@@ -36,9 +36,14 @@ std::filesystem::path FocusRingArt::libraryIn(const std::filesystem::path& dataD
 FocusRingArt::FocusRingArt(const std::filesystem::path& libraryFile)
     : library_(Library::load(libraryFile)) {
   for (RingLook look : {RingLook::Focus, RingLook::Reveal, RingLook::Hint})
-    for (const char* part : {"tl", "tr", "bl", "br", "top", "bottom", "left", "right"})
-      if (!library_->symbol(std::string(lookName(look)) + "_" + part))
-        throw ArtError(libraryFile.string() + ": no symbol " + lookName(look) + "_" + part);
+    for (const char* part : {"tl", "tr", "bl", "br", "top", "bottom", "left", "right"}) {
+      std::string name = std::string(lookName(look)) + "_" + part;
+      const Symbol* drawn = library_->symbol(name);
+      if (!drawn) throw ArtError(libraryFile.string() + ": no symbol " + name);
+      Symbol piece = *drawn;
+      piece.hitArea = Rect{};
+      pieces_.emplace(name, std::move(piece));
+    }
 }
 
 FocusRingArt::~FocusRingArt() = default;
@@ -53,7 +58,7 @@ Clip::Ptr FocusRingArt::ring(RingLook look, Rect around) const {
   ring->setTakesInput(false);
   ring->setChildrenTakeInput(false);
   auto piece = [&](const char* part, double x, double y, double scaleX = 1, double scaleY = 1) {
-    Clip::Ptr p = library_->create(std::string(lookName(look)) + "_" + part);
+    Clip::Ptr p = Clip::create(pieces_.find(std::string(lookName(look)) + "_" + part)->second);
     p->setPosition(x, y);
     p->setScaleX(scaleX);
     p->setScaleY(scaleY);

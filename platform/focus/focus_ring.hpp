@@ -5,10 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/stage/clip.hpp"
 #include "platform/stage/geometry.hpp"
+#include "platform/stage/symbol.hpp"
 
 namespace latchkey {
 
@@ -29,6 +32,9 @@ class FocusRingArt {
 
  private:
   std::unique_ptr<const Library> library_;
+  // The library's pieces with no area that takes touches: a ring lies over play but must
+  // never stand in a touch's way, not even where it is drawn.
+  std::map<std::string, Symbol, std::less<>> pieces_;
 };
 
 }  // namespace latchkey

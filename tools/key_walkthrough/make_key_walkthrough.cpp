@@ -38,6 +38,9 @@ class Twin {
     out_ << "key " << name << '\n';
     keys_.key(name, true);
     keys_.key(name, false);
+    if (std::getenv("KEYS_DEBUG"))
+      std::cerr << "  " << name << " -> "
+                << (keys_.focus().focused() ? keys_.focus().focused()->name() : "-") << '\n';
   }
 
   // Tabs the focus onto the clip, or onto the place that holds it.
