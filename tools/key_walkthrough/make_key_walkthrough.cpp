@@ -6,7 +6,6 @@
 // with Tab to where it goes and lets go with Enter. Every other line is copied as it stands.
 // Because it presses the keys as it writes them, the twin is known to play at the time it is
 // written; the walkthrough tests play it again.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,9 +37,7 @@ class Twin {
     out_ << "key " << name << '\n';
     keys_.key(name, true);
     keys_.key(name, false);
-    if (std::getenv("KEYS_DEBUG"))
-      std::cerr << "  " << name << " -> "
-                << (keys_.focus().focused() ? keys_.focus().focused()->name() : "-") << '\n';
+
   }
 
   // Tabs the focus onto the clip, or onto the place that holds it.
@@ -64,11 +61,6 @@ class Twin {
     }
     if (to < 0) throw ScriptFailure("the focus cannot reach " + path);
     std::ptrdiff_t n = std::ptrdiff_t(order.size());
-    if (std::getenv("KEYS_DEBUG")) {
-      std::cerr << "focusOn " << path << " from " << from << " to " << to << ":";
-      for (Clip* c : order) std::cerr << ' ' << c->name();
-      std::cerr << '\n';
-    }
     std::ptrdiff_t ahead = from < 0 ? to + 1 : (to - from + n) % n;
     bool forward = ahead <= n - ahead;
     // Targets that move while the focus passes (an animation's) may shift the order a little:
