@@ -37,7 +37,6 @@ class Twin {
     out_ << "key " << name << '\n';
     keys_.key(name, true);
     keys_.key(name, false);
-
   }
 
   // Tabs the focus onto the clip, or onto the place that holds it.
