@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/focus/focus_input.hpp"
+
 namespace latchkey {
 namespace {
 
@@ -49,6 +51,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   CLI::App cli{"Latchkey: three room-escape games behind one launcher", "latchkey"};
   cli.set_version_flag("--version", LATCHKEY_VERSION);
   defineOptions(cli, options);
+  cli.footer(inputHelp());
   try {
     cli.parse(argc, argv);
     if (options.explore) options.headless = true;

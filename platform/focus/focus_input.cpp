@@ -71,4 +71,14 @@ std::vector<InputBinding> inputBindings() {
   };
 }
 
+std::string inputHelp() {
+  auto line = [](const std::string& left, const std::string& does) {
+    std::string text = "  " + left;
+    return text + std::string(text.size() < 34 ? 34 - text.size() : 1, ' ') + does + "\n";
+  };
+  std::string text = "Playing with keys or a gamepad:\n";
+  for (const InputBinding& b : inputBindings()) text += line(b.keys + " / " + b.buttons, b.does);
+  return text + line("a long press on an empty spot", "show every place that can be touched");
+}
+
 }  // namespace latchkey

@@ -32,5 +32,7 @@ struct InputBinding {
 };
 // One line per input, in the order help texts list them.
 std::vector<InputBinding> inputBindings();
+// The bindings as a few lines of plain text, for --help.
+std::string inputHelp();
 
 }  // namespace latchkey
