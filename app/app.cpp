@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/game_module.hpp"
+#include "launcher/load_problem.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
 #include "platform/web/recording_browser.hpp"
@@ -40,7 +41,11 @@ void App::start() {
     soloHolder_ = std::make_unique<ModuleHolder>(
         modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_});
     stage_.root().addChild(soloHolder_->clipPtr());
-    soloHolder_->load(*soloGame_, [](Clip::Ptr) {});
+    soloHolder_->load(*soloGame_, [this](Clip::Ptr root) {
+      if (root) return;
+      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure());
+      stage_.root().addChild(soloProblem_);
+    });
     return;
   }
   launcher_.emplace(launcher::LauncherServices{
@@ -52,6 +57,8 @@ void App::close() {
   launcher_.reset();
   if (soloHolder_) soloHolder_->clip().removeFromParent();
   soloHolder_.reset();
+  if (soloProblem_) soloProblem_->removeFromParent();
+  soloProblem_.reset();
   sound_->stopAll();
   progressCheck_->forget();
   active_ = true;

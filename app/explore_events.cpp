@@ -104,8 +104,11 @@ std::string ExploreEvents::next(ExploreSession& session) {
   engine::GameContainer* game = app.openGame();
   double roll = uniform(0, 100);
   if (!app.active()) return roll < 40 ? "activate" : roll < 80 ? tap(session) : wait();
-  if (roll < 0.3) return "restart";
-  if (roll < 1.3) return "deactivate";
+  // Opening the app again loads all its art anew, a thousand times the cost of a tap: once
+  // in a few thousand events still opens it dozens of times in a long run.
+  if (roll < 0.05) return "restart";
+  if (roll < 1.05) return "deactivate";
+  if (roll < 1.35) return "leave";
   if (!game) return roll < 75 ? tap(session) : wait();
   // Locked input takes no touch: mostly the player waits for the game.
   if (game->inputLocked() && roll < 60) return wait();
@@ -140,31 +143,30 @@ std::string ExploreEvents::tap(ExploreSession& session) {
 
 std::string ExploreEvents::dragItem(ExploreSession& session) {
   engine::GameContainer* game = session.app().openGame();
-  if (!reachableThumb(session)) return tap(session);
-  std::vector<int> items;
-  for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k)
-    if (Clip* slot = game->slot(k); slot && game->placed[std::size_t(k)] && slot->visibleInTree())
-      items.push_back(slot->currentFrame());
+  // From an item where the bar shows it now: scrolling the bar is an event of its own.
+  std::vector<TouchTarget> items;
+  for (TouchTarget& t : touchTargets(session.stage()))
+    for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k)
+      if (t.clip.get() == game->slot(k) && game->placed[std::size_t(k)]) items.push_back(t);
   if (items.empty()) return tap(session);
-  int item = items[std::size_t(uniform(0, double(items.size())))];
+  const TouchTarget& item = items[std::size_t(uniform(0, double(items.size())))];
+  std::optional<std::string> from = pathOf(session, *item.clip);
+  if (!from) return tap(session);
 
-  // Half the time a target the scene's drop rules name, else anything that shows.
-  std::vector<std::string> targets;
+  // Half the time onto a target the scene's drop rules name, else onto anything that shows.
+  std::vector<const Clip*> targets;
   std::string scene = game->currentScene();
   if (chance(0.5))
     for (const engine::DropRule& rule : game->config().dropRules)
       if (rule.scene == scene)
         if (Clip* target = game->find(rule.target); target && target->visibleInTree())
-          if (std::optional<std::string> path = pathOf(session, *target)) targets.push_back(*path);
-  if (targets.empty()) {
-    std::vector<const Clip*> shown;
-    collectShown(*game->gameMc, shown);
-    for (const Clip* clip : shown)
-      if (std::optional<std::string> path = pathOf(session, *clip)) targets.push_back(*path);
-  }
+          targets.push_back(target);
+  if (targets.empty()) collectShown(*game->gameMc, targets);
   if (targets.empty()) return tap(session);
-  return "drag item:" + std::to_string(item) + " " +
-         targets[std::size_t(uniform(0, double(targets.size())))];
+  const Clip* target = targets[std::size_t(uniform(0, double(targets.size())))];
+  Rect bounds = target->visibleStageBounds();
+  if (bounds.empty() || !kStageRect.contains(bounds.centre())) return tap(session);
+  return "drag " + *from + " " + atTarget(session, item) + " " + at(bounds.centre());
 }
 
 std::string ExploreEvents::dragPiece(ExploreSession& session) {

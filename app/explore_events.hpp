@@ -1,10 +1,10 @@
 // The explorer's random player: from what the stage offers right now it picks one event a
 // player could make and writes it as a script line. Taps go to touch targets at their
-// points; items are dragged from the bar onto the scene's drop targets or any clip that
-// shows; puzzle pieces and other pressable clips are dragged to where another target or a
-// random point lies; the clock runs for up to a few seconds; the bar scrolls; the app goes
-// to the background and back, and is closed and opened again. Home and the other games are
-// touch targets like any other, touched less often so that play gets somewhere.
+// points; items are dragged from where the bar shows them onto the scene's drop targets or
+// any clip that shows; puzzle pieces and other pressable clips are dragged to where another target
+// or a random point lies; the clock runs for up to a few seconds; the bar scrolls; the app goes to
+// the background and back, and is closed and opened again. Home and the other games are touch
+// targets like any other, touched less often so that play gets somewhere.
 #pragma once
 
 #include <random>

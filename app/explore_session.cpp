@@ -32,7 +32,8 @@ std::optional<ExploreFault> ExploreSession::step(const std::string& line) {
     try {
       runner_.runLine(l);
     } catch (const std::exception& e) {
-      return ExploreFault{"step", e.what(), ""};
+      // The finisher failing is a game that cannot be finished from here: a rule of its own.
+      return ExploreFault{l.words.front() == "finish" ? "finish" : "step", e.what(), ""};
     }
     if (l.words.front() == "wait")
       quietMs_ += scriptNumber(l.words.at(1), "the time to wait");

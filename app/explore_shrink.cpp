@@ -24,6 +24,14 @@ std::string kindOf(const std::string& line) {
   return line.substr(0, line.find(' ', first + 1));
 }
 
+// The explorer lets the pointer leave the stage before the app closes (see explorer.cpp);
+// a shorter run must not lose that.
+void keepLeavesBeforeClosing(std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if ((lines[i] == "restart" || lines[i] == "rewind") && (i == 0 || lines[i - 1] != "leave"))
+      lines.insert(lines.begin() + long(i++), "leave");
+}
+
 }  // namespace
 
 bool sameFault(const ExploreFault& a, const ExploreFault& b) {
@@ -38,6 +46,9 @@ std::vector<std::string> shrinkFailure(std::vector<std::string> lines, const Exp
                                        const Replay& replay, std::chrono::seconds budget) {
   auto deadline = std::chrono::steady_clock::now() + budget;
   auto stillFails = [&](std::vector<std::string>& candidate) {
+    keepLeavesBeforeClosing(candidate);
+    // Only a shorter run is progress; anything else would be tried again and again.
+    if (candidate.size() >= lines.size()) return false;
     ReplayResult result = replay(candidate);
     if (!result || !sameFault(result->second, fault)) return false;
     candidate.resize(result->first + 1);
@@ -56,8 +67,7 @@ std::vector<std::string> shrinkFailure(std::vector<std::string> lines, const Exp
     std::vector<std::string> candidate;
     for (const std::string& line : lines)
       if (kindOf(line) != kind) candidate.push_back(line);
-    if (!candidate.empty() && candidate.size() < lines.size() && stillFails(candidate))
-      lines = std::move(candidate);
+    if (!candidate.empty() && stillFails(candidate)) lines = std::move(candidate);
   }
   for (std::size_t chunk = std::max<std::size_t>(1, lines.size() / 2); chunk >= 1; chunk /= 2) {
     for (std::size_t start = 0; start < lines.size();) {

@@ -112,10 +112,45 @@ ReplayResult replayOnce(const AppOptions& options, const RunFolder& folder,
   return std::nullopt;
 }
 
+fs::path failureFile(const AppOptions& options) {
+  return "explore-" + (options.game.empty() ? std::string("launcher") : options.game) + "-" +
+         std::to_string(options.seed) + ".txt";
+}
+
+// Every event as it is made, straight to the failure file: when the app itself dies (a
+// crash, a sanitizer's report) the file replays the run up to that point. A run that ends
+// by itself removes it or writes the shrunk failure over it.
+class Journal {
+ public:
+  explicit Journal(const AppOptions& options) : file_(failureFile(options)) {
+    out_ = std::fopen(file_.c_str(), "w");
+    if (!out_) throw std::runtime_error("cannot write " + file_.string());
+    std::fprintf(out_, "# flags:%s\n# explore %s: the app ended during the last event\n",
+                 replayFlags(options).c_str(), runName(options).c_str());
+  }
+  ~Journal() {
+    if (out_) std::fclose(out_);
+    if (done_) fs::remove(file_);
+  }
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+  void add(const std::string& line) {
+    std::fputs(line.c_str(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+  }
+  // The run ended by itself; the file goes (a failure writes its own).
+  void close() { done_ = true; }
+
+ private:
+  fs::path file_;
+  std::FILE* out_ = nullptr;
+  bool done_ = false;
+};
+
 fs::path writeFailure(const AppOptions& options, const ExploreFault& fault,
                       const std::vector<std::string>& lines, std::size_t explored, bool replays) {
-  fs::path file = "explore-" + (options.game.empty() ? std::string("launcher") : options.game) +
-                  "-" + std::to_string(options.seed) + ".txt";
+  fs::path file = failureFile(options);
   std::ofstream out(file);
   out << "# flags:" << replayFlags(options) << "\n";
   out << "# explore " << runName(options) << ": the rule \"" << fault.invariant << "\" broke after "
@@ -140,6 +175,8 @@ int fail(const AppOptions& options, const RunFolder& folder, const ExploreFault&
   bool replays = again && sameFault(again->second, fault);
   if (replays) {
     lines.resize(again->first + 1);
+    // Kept as it is first, in case shrinking does not come to an end.
+    writeFailure(options, fault, lines, explored, replays);
     err << "shrinking " << lines.size() << " events...\n";
     lines =
         shrinkFailure(std::move(lines), fault, replay, std::chrono::seconds(options.shrinkSeconds));
@@ -196,6 +233,21 @@ void report(const AppOptions& options, const Coverage& coverage, const ExploreEv
         << " states\n";
 }
 
+// The finisher plays on from a game in play: it does not start a game from its title screens,
+// nor close the launcher's advertisement over it.
+bool readyToFinish(ExploreSession& session) {
+  App& app = session.app();
+  engine::GameContainer* game = app.openGame();
+  if (!game || !app.active()) return false;
+  std::string scene = game->currentScene();
+  bool inPlay = false;
+  for (const char* prefix : {"main", "zoom", "iner"})
+    inPlay = inPlay || scene.rfind(prefix, 0) == 0;
+  if (!inPlay) return false;
+  const Clip* ad = app.launcher() ? app.launcher()->root().child("houseInterstitial") : nullptr;
+  return !(ad && ad->visibleInTree());
+}
+
 // The events of a script written earlier: every line but comments and the closing check.
 std::vector<std::string> eventsOf(const std::string& file) {
   std::ifstream in(file);
@@ -225,6 +277,7 @@ int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
   RunFolder folder(options.dataDir);
   ExploreSession session(sessionOptions(options, folder.fresh("play")));
   ExploreEvents events(options.seed);
+  std::optional<Journal> journal(options);
   Coverage coverage;
   Progress progress(options, err);
   std::vector<std::string> lines;
@@ -234,14 +287,21 @@ int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
   bool finishDue = false;
 
   auto run = [&](const std::string& line) -> std::optional<ExploreFault> {
+    // The stage still holds the clips under the pointer after the app closes, and a later
+    // move tells the closed game's handlers; the pointer leaves first until the stage lets
+    // go of them itself.
+    if (line == "restart" || line == "rewind") {
+      lines.push_back("leave");
+      journal->add("leave");
+      if (std::optional<ExploreFault> fault = session.step("leave")) return fault;
+    }
     lines.push_back(line);
-    std::optional<ExploreFault> fault = session.step(line);
-    if (fault && line == "finish") fault->invariant = "finish";
-    return fault;
+    journal->add(line);
+    return session.step(line);
   };
   // From a copy of the saves: play to the end, then go on from the copy.
   auto finish = [&]() -> std::optional<ExploreFault> {
-    if (!session.app().openGame() || !session.app().active()) return std::nullopt;
+    if (!readyToFinish(session)) return std::nullopt;
     finishDue = false;
     ++finishPoints;
     for (const char* line : {"checkpoint", "finish"})
@@ -250,21 +310,25 @@ int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
     return run("rewind");
   };
 
+  auto failed = [&](const ExploreFault& fault) {
+    journal->close();
+    journal.reset();
+    return fail(options, folder, fault, lines, err);
+  };
+
   auto started = Clock::now();
   for (int done = 0; done < options.events; ++done) {
     if (options.finish && done > 0 && done % finishEvery == 0) finishDue = true;
     if (finishDue)
-      if (std::optional<ExploreFault> fault = finish())
-        return fail(options, folder, *fault, lines, err);
-    if (std::optional<ExploreFault> fault = run(events.next(session)))
-      return fail(options, folder, *fault, lines, err);
+      if (std::optional<ExploreFault> fault = finish()) return failed(*fault);
+    if (std::optional<ExploreFault> fault = run(events.next(session))) return failed(*fault);
     coverage.note(session);
     if (options.drawEvery > 0 && done % options.drawEvery == 0) session.draw();
     if (done % 256 == 0) progress.show(done, coverage);
   }
   if (options.finish)
-    if (std::optional<ExploreFault> fault = finish())
-      return fail(options, folder, *fault, lines, err);
+    if (std::optional<ExploreFault> fault = finish()) return failed(*fault);
+  journal->close();
   double seconds = std::chrono::duration<double>(Clock::now() - started).count();
   report(options, coverage, events, seconds, finishPoints, out);
   return 0;

@@ -1,4 +1,5 @@
 // The latchkey program: the launcher on the stage, shown in a window or driven headless.
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "app/games.hpp"
 #include "app/key_play.hpp"
 #include "app/key_play_commands.hpp"
+#include "platform/device/display_check.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -29,17 +31,31 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Before the app opens sound, so that a start without a display says only this.
+  if (!options.headless && !displayAvailable()) {
+    std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";
+    return 2;
+  }
 
   Scheduler scheduler;
   Stage stage(scheduler);
   Renderer renderer;
   ModuleRegistry modules;
-  App app(stage, scheduler, options, assetsDir(), modules);
+  bool gameFailedToLoad = false;
+  modules.onLoadFailure([&](const std::string&, const std::string&) { gameFailedToLoad = true; });
+  std::filesystem::path assets;
+  try {
+    assets = assetsDir();
+  } catch (const AssetsDirError& e) {
+    std::cerr << "latchkey: " << e.what() << '\n';
+    return 2;
+  }
+  App app(stage, scheduler, options, assets, modules);
   registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
   std::optional<KeyPlay> keys;
   try {
     app.start();
-    keys.emplace(app, stage, assetsDir());
+    keys.emplace(app, stage, assets);
   } catch (const std::exception& e) {
     std::cerr << "latchkey: " << e.what() << '\n';
     return 2;
@@ -58,5 +74,7 @@ int main(int argc, char** argv) {
   ScriptRunner runner(stage, scheduler, renderer, [&app]() -> Clip& { return app.scriptRoot(); });
   addAppCommands(runner, app);
   addKeyCommands(runner, *keys);
-  return runScriptFile(runner, options.script, std::cerr);
+  int status = runScriptFile(runner, options.script, std::cerr);
+  // The failed load has said why on stderr already; the run did not do what it was to do.
+  return status == 0 && gameFailedToLoad ? 1 : status;
 }

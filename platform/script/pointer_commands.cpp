@@ -1,4 +1,4 @@
-// tap, press, release, move and drag: the pointer goes where a player's finger would, and
+// tap, press, release, move, leave and drag: the pointer goes where a player's finger would, and
 // the stage's own hit test decides who gets it. A tap or drag may name the exact stage point
 // to touch; the step fails before touching when that point does not reach the clip.
 #include "platform/script/builtin_commands.hpp"
@@ -43,6 +43,7 @@ void addPointerCommands(ScriptRunner& runner) {
   r->addCommand("move", {"move PATH", {1}, [r](const ScriptArgs& a) {
                            r->stage().pointerMove(touchPoint(*r, a[0]));
                          }});
+  r->addCommand("leave", {"leave", {0}, [r](const ScriptArgs&) { r->stage().pointerLeave(); }});
   r->addCommand("drag",
                 {"drag FROM TO | drag FROM X Y TO_X TO_Y", {2, 5}, [r](const ScriptArgs& a) {
                    if (a.size() == 2) return drag(*r, a[0], a[1]);

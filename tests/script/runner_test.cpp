@@ -52,8 +52,8 @@ TEST_F(Runner, TheRunStopsAtTheFirstFailingLine) {
   int taps = 0;
   at("lock").on(EventType::Touch, HandlerKey::named(this, "t"), [&](Event&) { ++taps; });
   EXPECT_EQ(failureOf("tap lock\njump door\ntap lock"),
-            "walk.txt:2: jump door: unknown command \"jump\" (known: drag, expect, move, press, "
-            "release, shot, tap, wait)");
+            "walk.txt:2: jump door: unknown command \"jump\" (known: drag, expect, leave, move, "
+            "press, release, shot, tap, wait)");
   EXPECT_EQ(taps, 1);
 }
 
