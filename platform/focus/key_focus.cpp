@@ -21,6 +21,7 @@ constexpr double kDragStep = 20;
 // How alike two screens' targets must be for the focus to return to one remembered there.
 constexpr double kSameScreen = 0.6;
 constexpr std::size_t kRemembered = 12;
+constexpr double kBackground = 0.9;
 
 const Rect kStageRect{0, 0, Stage::kWidth, Stage::kHeight};
 
@@ -93,11 +94,15 @@ KeyFocus::~KeyFocus() {
   overlay_->removeFromParent();
 }
 
-std::vector<KeyFocus::Place> KeyFocus::places() const {
+std::vector<KeyFocus::Place> KeyFocus::places(bool background) const {
   std::vector<Place> list;
   for (TouchTarget& t : touchTargets(stage_)) {
     if (inside(t.clip.get(), overlay_.get())) continue;
     Rect bounds = onStage(t.clip->visibleStageBounds());
+    // A target that fills the stage is what lies behind everything: touching it is touching
+    // nowhere in particular, so the focus passes it by.
+    if (!background && bounds.width * bounds.height >= kBackground * Stage::kWidth * Stage::kHeight)
+      continue;
     list.push_back({t.clip, t.point, bounds});
   }
   if (hooks_.outOfView)
@@ -195,7 +200,7 @@ void KeyFocus::draw() {
     rings.push_back({look, bounds});
   };
   if (revealHeld_ || revealPressed_)
-    for (const Place& p : places()) add(RingLook::Reveal, p.clip.get(), p.bounds);
+    for (const Place& p : places(true)) add(RingLook::Reveal, p.clip.get(), p.bounds);
   for (const std::weak_ptr<Clip>& weak : hinted_)
     if (Clip::Ptr clip = weak.lock(); clip && clip->visibleInTree())
       add(RingLook::Hint, clip.get(), onStage(clip->visibleStageBounds()));

@@ -81,7 +81,9 @@ class KeyFocus {
     std::vector<std::weak_ptr<Clip>> screen;
   };
 
-  std::vector<Place> places() const;
+  // The touch targets (with the one behind everything, which the focus passes by, only when
+  // asked) and the targets scrolled out of view.
+  std::vector<Place> places(bool background = false) const;
   std::vector<Place> carryPlaces() const;
   const Place* placeOf(const std::vector<Place>& list, const Clip* clip) const;
   void settle(const std::vector<Place>& list);
