@@ -56,6 +56,11 @@ double likeness(const std::vector<std::weak_ptr<Clip>>& a,
   return double(shared) / double(a.size() + b.size() - shared);
 }
 
+// A target that fills the stage is what lies behind everything.
+bool fillsStage(const Rect& bounds) {
+  return bounds.width * bounds.height >= kBackground * Stage::kWidth * Stage::kHeight;
+}
+
 bool inside(const Clip* clip, const Clip* ancestor) {
   for (; clip; clip = clip->parent())
     if (clip == ancestor) return true;
@@ -101,8 +106,7 @@ std::vector<KeyFocus::Place> KeyFocus::places(bool background) const {
     Rect bounds = onStage(t.clip->visibleStageBounds());
     // A target that fills the stage is what lies behind everything: touching it is touching
     // nowhere in particular, so the focus passes it by.
-    if (!background && bounds.width * bounds.height >= kBackground * Stage::kWidth * Stage::kHeight)
-      continue;
+    if (!background && fillsStage(bounds)) continue;
     list.push_back({t.clip, t.point, bounds});
   }
   if (hooks_.outOfView)
@@ -382,7 +386,10 @@ void KeyFocus::onPress(Event& e) {
   if (carried_) return;
   if (longPress_) stage_.scheduler().cancel(*longPress_);
   longPress_.reset();
-  if (touchTargetAt(stage_, e.stagePoint)) return;
+  // Only the background answers there (or nothing): a place that takes no touch of its own.
+  if (Clip* at = touchTargetAt(stage_, e.stagePoint);
+      at && !fillsStage(onStage(at->visibleStageBounds())))
+    return;
   pressedAt_ = e.stagePoint;
   longPress_ = stage_.scheduler().after(scope_, kLongPressMs, [this] {
     longPress_.reset();

@@ -171,6 +171,7 @@ std::vector<Clip*> sorted(std::vector<Clip*> v) {
 }
 
 TEST_F(KeyFocusTest, RevealRingsExactlyTheTouchTargetsAndTouchesNothing) {
+  button("background", 0, 0, 800, 480);  // answers a touch anywhere, as a game's timeline does
   button("a", 50, 50);
   button("b", 300, 100);
   Clip::Ptr hidden = button("hidden", 500, 100);
@@ -193,8 +194,8 @@ TEST_F(KeyFocusTest, RevealRingsExactlyTheTouchTargetsAndTouchesNothing) {
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(presses, 0);
 
-  // A long press where nothing answers reveals too, until the pointer lifts; a short one or
-  // one on a target does not.
+  // A long press where nothing but the background answers reveals too, until the pointer
+  // lifts; a short one or one on a target does not.
   Point empty{400, 400};
   stage.pointerDown(empty);
   scheduler.advanceBy(500);
