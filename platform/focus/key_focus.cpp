@@ -190,7 +190,12 @@ void KeyFocus::settle(const std::vector<Place>& list) {
 void KeyFocus::refresh() {
   if (stage_.root().children().empty() || stage_.root().children().back() != overlay_)
     stage_.root().addChild(overlay_);
-  if (carried_ && !carried_->onStage()) carried_.reset();
+  // What was carried went away with its screen: the hand lets go where it is.
+  if (carried_ && !carried_->onStage()) {
+    carried_.reset();
+    carryList_.clear();
+    stage_.pointerUp(stage_.pointer());
+  }
   settle(carried_ ? carryPlaces() : places());
   draw();
 }
