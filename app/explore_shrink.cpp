@@ -24,14 +24,6 @@ std::string kindOf(const std::string& line) {
   return line.substr(0, line.find(' ', first + 1));
 }
 
-// The explorer lets the pointer leave the stage before the app closes (see explorer.cpp);
-// a shorter run must not lose that.
-void keepLeavesBeforeClosing(std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if ((lines[i] == "restart" || lines[i] == "rewind") && (i == 0 || lines[i - 1] != "leave"))
-      lines.insert(lines.begin() + long(i++), "leave");
-}
-
 }  // namespace
 
 bool sameFault(const ExploreFault& a, const ExploreFault& b) {
@@ -46,7 +38,6 @@ std::vector<std::string> shrinkFailure(std::vector<std::string> lines, const Exp
                                        const Replay& replay, std::chrono::seconds budget) {
   auto deadline = std::chrono::steady_clock::now() + budget;
   auto stillFails = [&](std::vector<std::string>& candidate) {
-    keepLeavesBeforeClosing(candidate);
     // Only a shorter run is progress; anything else would be tried again and again.
     if (candidate.size() >= lines.size()) return false;
     ReplayResult result = replay(candidate);

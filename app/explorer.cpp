@@ -287,14 +287,6 @@ int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
   bool finishDue = false;
 
   auto run = [&](const std::string& line) -> std::optional<ExploreFault> {
-    // The stage still holds the clips under the pointer after the app closes, and a later
-    // move tells the closed game's handlers; the pointer leaves first until the stage lets
-    // go of them itself.
-    if (line == "restart" || line == "rewind") {
-      lines.push_back("leave");
-      journal->add("leave");
-      if (std::optional<ExploreFault> fault = session.step("leave")) return fault;
-    }
     lines.push_back(line);
     journal->add(line);
     return session.step(line);

@@ -33,7 +33,6 @@ void BM_ExploreEvents(benchmark::State& state) {
     ExploreEvents events(1);
     for (auto _ : state) {
       std::string line = events.next(session);
-      if (line == "restart") session.step("leave");
       if (std::optional<ExploreFault> fault = session.step(line)) {
         state.SkipWithError(fault->message.c_str());
         break;

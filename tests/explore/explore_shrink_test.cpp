@@ -52,18 +52,6 @@ TEST(ExploreShrink, AnotherFaultOnTheWayDoesNotCount) {
   EXPECT_EQ(shrunk, (Lines{"wait 5", "tap b 2 2"}));
 }
 
-TEST(ExploreShrink, ThePointerStillLeavesBeforeTheAppCloses) {
-  Lines lines{"tap a 1 1", "leave", "restart", "tap b 2 2"};
-  Lines shrunk = shrinkFailure(
-      lines, {"consistent", "broken", ""},
-      [](const Lines& l) -> ReplayResult {
-        if (std::find(l.begin(), l.end(), "restart") == l.end()) return std::nullopt;
-        return std::pair{l.size() - 1, ExploreFault{"consistent", "broken", ""}};
-      },
-      std::chrono::seconds(60));
-  EXPECT_EQ(shrunk, (Lines{"leave", "restart"}));
-}
-
 TEST(ExploreShrink, StepFaultsAreTheSameWhateverLineTheyCameFrom) {
   EXPECT_TRUE(sameFault({"step", "explore:3: tap x 1 1: boom", ""},
                         {"step", "explore:90: tap y 2 2: boom", ""}));
