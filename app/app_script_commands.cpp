@@ -31,23 +31,28 @@ void expectConsistent(App& app) {
     throw ScriptFailure(*fault);
 }
 
-// What the app lays over a game, cleared as a player clears it: back to the front, then the
-// launcher's pause panel lowered by its back button.
+bool tapWhereReached(ScriptRunner& runner, Clip* clip) {
+  std::optional<Point> at =
+      clip ? engine::reachablePoint(runner.stage(), *clip, false) : std::nullopt;
+  if (!at) return false;
+  runner.stage().pointerMove(*at);
+  runner.stage().pointerDown(*at);
+  runner.stage().pointerUp(*at);
+  return true;
+}
+
+// What the app lays over a game, cleared as a player clears it: back to the front, the house
+// interstitial closed by its "X", then the launcher's pause panel lowered by its back button.
 bool clearAppCover(ScriptRunner& runner, App& app) {
   if (!app.active()) {
     app.activate();
     return true;
   }
   launcher::Launcher* launcher = app.launcher();
-  if (!launcher || !launcher->pausePanel().paused()) return false;
-  Clip* back = launcher->root().find("pauseMclip.back_btn");
-  std::optional<Point> at =
-      back ? engine::reachablePoint(runner.stage(), *back, false) : std::nullopt;
-  if (!at) return false;
-  runner.stage().pointerMove(*at);
-  runner.stage().pointerDown(*at);
-  runner.stage().pointerUp(*at);
-  return true;
+  if (!launcher) return false;
+  if (tapWhereReached(runner, launcher->root().find("houseInterstitial.btnClose"))) return true;
+  return launcher->pausePanel().paused() &&
+         tapWhereReached(runner, launcher->root().find("pauseMclip.back_btn"));
 }
 
 }  // namespace

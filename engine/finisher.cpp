@@ -53,7 +53,14 @@ class FinishRun {
         memory_.closed.clear();
       }
       FinisherMove move = planner_.next(memory_);
-      if (move.action.kind == ActionKind::Stuck) fail(move.action.reason);
+      if (move.action.kind == ActionKind::Stuck) {
+        // Something from outside may have covered the way just now: look once more.
+        if (lookedAgain_) fail(move.action.reason);
+        lookedAgain_ = true;
+        memory_.closed.clear();
+        continue;
+      }
+      lookedAgain_ = false;
       make(move);
     }
     fail("no end after " + std::to_string(kMoveLimit) + " moves");
@@ -94,6 +101,8 @@ class FinishRun {
     runFor(kLookMs, [] { return false; });
     if (!runFor(kLockedLimitMs, [this] { return !game_.inputLocked(); }))
       fail("input stays locked for " + std::to_string(int(kLockedLimitMs / 1000)) + " s");
+    // What came up meanwhile (an ad, the pause panel) goes before the next look at the stage.
+    clearOutside();
   }
 
   Clip* resolve(const std::string& path) const {
@@ -216,6 +225,7 @@ class FinishRun {
   FinisherMemory memory_;
   const SolutionStep* step_ = nullptr;
   int tries_ = 0;
+  bool lookedAgain_ = false;
 };
 
 }  // namespace

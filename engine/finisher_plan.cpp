@@ -153,7 +153,9 @@ bool FinisherPlanner::passesTitleScreens(FinisherMove& move) const {
     return true;
   }
   if (scene == "start") {
-    for (const char* button : {"Titlecontinue", "btnContinue", "btnPlay"})
+    // The new-game prompt first, answered by going on with the saved game.
+    for (const char* button :
+         {"mc_Indication.btnContinue", "Titlecontinue", "btnContinue", "btnPlay"})
       if (reachable(game_, button, true)) {
         move = tapMove(button, Purpose::Clear, nullptr);
         return true;
@@ -242,9 +244,14 @@ FinisherMove FinisherPlanner::walk(const SolutionStep& step, const std::string& 
   } else {
     first = routes_.firstStep(scene, target, usable, memory.closed);
   }
-  if (!first)
-    return stuck(step, target.empty() ? "no way leads out of " + scene
-                                      : "no way leads from " + scene + " to " + target);
+  if (!first) {
+    if (target.empty()) return stuck(step, "no way leads out of " + scene);
+    std::string reason = "no way leads from " + scene + " to " + target;
+    for (const SceneLink& link : routes_.linksFrom(scene))
+      if (link.scene == target && !paths.count(link.control))
+        reason += " (its hotspot " + link.control + " is hidden or covered here)";
+    return stuck(step, reason);
+  }
   move = tapMove(paths[first->control], purpose, &step);
   move.control = first->control;
   return move;
@@ -265,7 +272,7 @@ FinisherMove FinisherPlanner::act(const SolutionStep& step, FinisherMemory& memo
       std::vector<int> items = step.sequence.empty() ? std::vector<int>{step.item} : step.sequence;
       auto held = std::find_if(items.begin(), items.end(), [&](int k) { return inBar(game_, k); });
       if (held == items.end())
-        return stuck(step, (items.size() == 1 ? "item " + std::to_string(step.item) + " is"
+        return stuck(step, (items.size() == 1 ? "item " + std::to_string(step.item) + " is not"
                                               : std::string("none of the items is")) +
                                " in the inventory bar");
       move.action = {FinisherAction::Kind::Drag, itemPath(*held), step.clip, describe(step), ""};
