@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/focus/focus_input.hpp"
+
 namespace latchkey {
 namespace {
 
@@ -74,6 +76,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.formatter(std::make_shared<HelpRows>());
   cli.set_version_flag("--version", "latchkey " LATCHKEY_VERSION);
   defineOptions(cli, options);
+  cli.footer(inputHelp());
   try {
     cli.parse(argc, argv);
     if (options.explore) options.headless = true;
