@@ -8,6 +8,7 @@
 #include "platform/art/json_file.hpp"
 #include "platform/art/load_context.hpp"
 #include "platform/art/symbol_reader.hpp"
+#include "platform/render/drawing_uses.hpp"
 
 namespace latchkey {
 namespace {
@@ -62,6 +63,19 @@ struct SourceFile {
   const Translations* translations = nullptr;
   const nlohmann::json* symbols = nullptr;
 };
+
+// Every drawing layer as its first keyframe places it, for rasterising ahead of need.
+std::vector<DrawingUse> drawingUses(const SymbolTable& symbols) {
+  std::vector<DrawingUse> uses;
+  for (const auto& [name, symbol] : symbols)
+    for (const Layer& layer : symbol->layers) {
+      if (layer.kind != Layer::Kind::Drawing || !layer.svg || layer.keys.empty()) continue;
+      const Placement& p = layer.keys.front().placement;
+      uses.push_back({layer.svg, Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation) *
+                                     Transform{layer.width, 0, 0, layer.height, 0, 0}});
+    }
+  return uses;
+}
 
 }  // namespace
 
@@ -154,6 +168,7 @@ std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) 
       readSymbol(it.value(), symbolsAt.field(it.key()), *impl.symbols.at(it.key()), context);
   }
   CycleCheck(impl.symbols, Where(file.string()).field("symbols")).run();
+  announceDrawingUses(drawingUses(impl.symbols));
   return library;
 }
 

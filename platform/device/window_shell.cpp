@@ -200,11 +200,15 @@ int WindowLoop::run() {
     updateCursor();
     if (needsDraw_ || Clip::displayRevision() != drawnRevision_) {
       drawnRevision_ = Clip::displayRevision();
+      FramePresenter::Outcome outcome =
+          presenter_.present(stage_.root(), renderer_, fit().drawSize(), needsDraw_);
       needsDraw_ = false;
-      if (!presenter_.present(stage_.root(), renderer_, fit().drawSize())) {
+      if (outcome == FramePresenter::Outcome::Failed) {
         std::cerr << "latchkey: cannot draw the window: " << SDL_GetError() << '\n';
         return 1;
       }
+      if (outcome == FramePresenter::Outcome::Presented && options_.onFramePresented)
+        options_.onFramePresented();
     }
   }
 }

@@ -14,8 +14,9 @@ class Renderer;
 struct WindowOptions {
   bool fullscreen = false;
   const char* title = "Latchkey";
-  std::function<void()> onActivate;    // the app came to the front
-  std::function<void()> onDeactivate;  // the app lost the front (focus lost or minimised)
+  std::function<void()> onActivate;        // the app came to the front
+  std::function<void()> onDeactivate;      // the app lost the front (focus lost or minimised)
+  std::function<void()> onFramePresented;  // a frame has just been put on the screen
 };
 
 // Runs the event loop until the window is closed. Returns the process exit status:

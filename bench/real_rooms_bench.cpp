@@ -1,0 +1,126 @@
+// Frames of the games' real rooms, opened from the real menu: a room's first visit, a warm
+// frame once its rasters are made, and the way from a game's menu button to its first room.
+// Arguments: game, room (1 to 4), width, height.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app_on_stage.hpp"
+
+namespace latchkey::bench {
+namespace {
+
+class Frame {
+ public:
+  Frame(int width, int height)
+      : width_(width),
+        height_(height),
+        image_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+  ~Frame() { cairo_surface_destroy(image_); }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  // The whole stage drawn afresh over black, as the window drew every frame before.
+  void drawAll(Renderer& renderer, const Clip& root) {
+    cairo_t* cr = cairo_create(image_);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    renderer.draw(root, cr, width_, height_);
+    cairo_destroy(cr);
+    cairo_surface_flush(image_);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(image_));
+  }
+
+ private:
+  int width_, height_;
+  cairo_surface_t* image_;
+};
+
+std::string roomOf(const benchmark::State& state) {
+  return "main" + std::to_string(state.range(1));
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every frame of the room redrawn whole with every raster cached.
+void RoomFullRedraw(benchmark::State& state) {
+  AppOnStage app;
+  engine::GameContainer& game = app.open(int(state.range(0)));
+  game.goToScene(roomOf(state));
+  Frame frame(int(state.range(2)), int(state.range(3)));
+  frame.drawAll(app.renderer, app.stage.root());
+  for (auto _ : state) frame.drawAll(app.renderer, app.stage.root());
+}
+
+// The first frame of a room's first visit, the rooms before it visited already, as a player
+// walks from room to room.
+void RoomFirstVisit(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<AppOnStage>();
+    engine::GameContainer& game = app->open(int(state.range(0)));
+    Frame frame(int(state.range(2)), int(state.range(3)));
+    for (int room = 1; room < state.range(1); ++room) {
+      game.goToScene("main" + std::to_string(room));
+      frame.drawAll(app->renderer, app->stage.root());
+    }
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    game.goToScene(roomOf(state));
+    frame.drawAll(app->renderer, app->stage.root());
+    state.SetIterationTime(secondsSince(start));
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
+// From the tap on a game's menu button to its first room drawn.
+void GameButtonToFirstRoom(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<AppOnStage>();
+    Frame frame(int(state.range(2)), int(state.range(3)));
+    frame.drawAll(app->renderer, app->stage.root());
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    app->open(int(state.range(0)));
+    frame.drawAll(app->renderer, app->stage.root());
+    state.SetIterationTime(secondsSince(start));
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
+void everyRoom(benchmark::internal::Benchmark* b) {
+  for (int game = 1; game <= 3; ++game)
+    for (int room = 1; room <= 4; ++room)
+      for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) b->Args({game, room, w, h});
+  b->ArgNames({"game", "room", "w", "h"});
+}
+
+void everyGame(benchmark::internal::Benchmark* b) {
+  for (int game = 1; game <= 3; ++game)
+    for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) b->Args({game, 1, w, h});
+  b->ArgNames({"game", "room", "w", "h"});
+}
+
+BENCHMARK(RoomFullRedraw)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomFirstVisit)
+    ->Apply(everyRoom)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GameButtonToFirstRoom)
+    ->Apply(everyGame)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace latchkey::bench
