@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_on_stage.hpp"
+#include "platform/render/svg_document.hpp"
 
 namespace latchkey::bench {
 namespace {
@@ -56,8 +57,25 @@ void RoomFullRedraw(benchmark::State& state) {
   for (auto _ : state) frame.drawAll(app.renderer, app.stage.root());
 }
 
-// The first frame of a room's first visit, the rooms before it visited already, as a player
-// walks from room to room.
+// A frame of play in the room as the window draws it: the stage's frame advances (the ad,
+// the room's own animations), and whatever changed on the screen is drawn again into the
+// window's lasting image.
+void RoomWarmFrame(benchmark::State& state) {
+  AppOnStage app;
+  engine::GameContainer& game = app.open(int(state.range(0)));
+  game.goToScene(roomOf(state));
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(state.range(2)), int(state.range(3)));
+  app.renderer.redraw(app.stage.root(), image);
+  for (auto _ : state) {
+    app.stage.tick();
+    benchmark::DoNotOptimize(app.renderer.redraw(app.stage.root(), image));
+  }
+  cairo_surface_destroy(image);
+}
+
+// The first frame of a room's first visit, the rooms before it visited already and the
+// game's drawings rasterised ahead of need meanwhile, as a player walks from room to room.
 void RoomFirstVisit(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -68,6 +86,7 @@ void RoomFirstVisit(benchmark::State& state) {
       game.goToScene("main" + std::to_string(room));
       frame.drawAll(app->renderer, app->stage.root());
     }
+    app->renderer.finishPrefetch();
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
     game.goToScene(roomOf(state));
@@ -79,10 +98,12 @@ void RoomFirstVisit(benchmark::State& state) {
   }
 }
 
-// From the tap on a game's menu button to its first room drawn.
+// From the tap on a game's menu button to its first room drawn, the first time the game
+// opens in the process.
 void GameButtonToFirstRoom(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
+    SvgDocument::forgetUnused();
     auto app = std::make_unique<AppOnStage>();
     Frame frame(int(state.range(2)), int(state.range(3)));
     frame.drawAll(app->renderer, app->stage.root());
@@ -111,6 +132,7 @@ void everyGame(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(RoomFullRedraw)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomWarmFrame)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoomFirstVisit)
     ->Apply(everyRoom)
     ->UseManualTime()

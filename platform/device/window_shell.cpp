@@ -24,9 +24,14 @@ constexpr int kNoDisplay = 2;
 
 // Keeps the video subsystem up for the life of the window, whoever else uses SDL.
 struct VideoSubsystem {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  bool ok = start();
   ~VideoSubsystem() {
+    std::lock_guard hold(sdlSubsystemLock());
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  static bool start() {
+    std::lock_guard hold(sdlSubsystemLock());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
 };
 
@@ -217,6 +222,8 @@ int WindowLoop::run() {
 
 int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer,
               const WindowOptions& options) {
+  // The first frame's drawings are rasterised while the window opens.
+  renderer.prefetch(stage.root(), int(Stage::kWidth), int(Stage::kHeight));
   VideoSubsystem video;
   if (!video.ok || !isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
     std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";

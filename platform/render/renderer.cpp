@@ -12,6 +12,7 @@
 #include "platform/render/glow_filter.hpp"
 #include "platform/render/paint_list.hpp"
 #include "platform/render/svg_rasters.hpp"
+#include "platform/render/text_layout.hpp"
 #include "platform/render/text_rasters.hpp"
 #include "platform/stage/clip.hpp"
 #include "platform/stage/stage.hpp"
@@ -98,6 +99,17 @@ PaintItem itemOf(PaintItem::Kind kind, const Rect& bounds, std::uint64_t signatu
   return item;
 }
 
+// Shaping a first text loads the font configuration and faces, which takes a good part of a
+// first frame: done on a thread of its own while the rest of start-up goes on.
+void warmUpFonts() {
+  SurfacePtr scratch = makeImage(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(scratch.get());
+  PangoLayout* layout = createTextLayout(cr, "Aa", TextStyle{});
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+}
+
 Rect surfaceRect(cairo_surface_t* surface, double x, double y) {
   return {x, y, double(cairo_image_surface_get_width(surface)),
           double(cairo_image_surface_get_height(surface))};
@@ -106,6 +118,7 @@ Rect surfaceRect(cairo_surface_t* surface, double x, double y) {
 }  // namespace
 
 struct Renderer::Impl {
+  std::jthread fonts{warmUpFonts};
   SvgRasters svgs{kSvgCacheBytes, workerCount()};
   TextRasters texts{kTextCacheBytes};
   struct GlowResult {
@@ -118,6 +131,8 @@ struct Renderer::Impl {
   std::unordered_map<const Clip*, GlowResult> glows;
   std::uint64_t drawCount = 0;
   Rect target;  // the device area being drawn
+  // Listing only to learn which rasters a frame needs: texts and glows are left out.
+  bool listingAhead = false;
   Transform stageToDevice;
 
   cairo_surface_t* lastImage = nullptr;
@@ -198,11 +213,11 @@ void Renderer::Impl::listClip(const Clip& clip, const Transform& parentToDevice,
   double alpha = opacity * clip.alpha();
   if (alpha <= 0) return;
   Transform toDevice = parentToDevice * clip.localTransform();
-  if (clip.glow()) {
+  if (clip.glow() && !listingAhead) {
     listGlowing(clip, toDevice, alpha, out);
     return;
   }
-  if (alpha >= 1 || piecesApart(clip, toDevice)) {
+  if (alpha >= 1 || listingAhead || piecesApart(clip, toDevice)) {
     listContent(clip, toDevice, alpha, out);
     return;
   }
@@ -223,7 +238,7 @@ void Renderer::Impl::listContent(const Clip& clip, const Transform& toDevice, do
     for (const Layer& layer : clip.symbol()->layers)
       if (drawsLayer(layer, clip.currentFrame()))
         listLayer(layer, clip.currentFrame(), toDevice, opacity, out);
-  if (clip.isText()) listText(clip, toDevice, opacity, out);
+  if (clip.isText() && !listingAhead) listText(clip, toDevice, opacity, out);
   for (const Clip::Ptr& child : clip.children()) listClip(*child, toDevice, opacity, out);
 }
 
@@ -445,6 +460,20 @@ void Renderer::writePng(const Clip& root, const std::string& path, int width, in
   cairo_status_t status = cairo_surface_write_to_png(image.get(), path.c_str());
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(path + ": " + cairo_status_to_string(status));
+}
+
+void Renderer::prefetch(const Clip& root, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  Impl& impl = *impl_;
+  impl.target = {0, 0, double(width), double(height)};
+  impl.stageToDevice = scaling(width / Stage::kWidth, height / Stage::kHeight);
+  impl.listingAhead = true;
+  PaintList list;
+  impl.listClip(root, impl.stageToDevice, 1, list);
+  impl.listingAhead = false;
+  for (const PaintItem& item : list)
+    if (item.kind == PaintItem::Kind::Image && item.drawing)
+      impl.svgs.request(item.drawing, item.raster);
 }
 
 void Renderer::finishPrefetch() {

@@ -44,6 +44,9 @@ class Renderer {
   std::vector<PixelRect> redraw(const Clip& root, cairo_surface_t* image);
   // Renders into a new image and writes it as PNG; throws std::runtime_error on failure.
   void writePng(const Clip& root, const std::string& path, int width, int height);
+  // Has the workers rasterise the drawings a frame of this size would show, and returns at
+  // once: the frame drawn later finds them made, or on their way.
+  void prefetch(const Clip& root, int width, int height);
   // Waits until the rasters asked for ahead of need are made.
   void finishPrefetch();
   // The bytes of drawing rasters held.

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <iostream>
 #include <mutex>
 
+#include "platform/device/sdl_handles.hpp"
 #include "platform/sound/sound_library.hpp"
 #include "platform/sound/wav_encoding.hpp"
 
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 
-bool deviceTaken = false;
+std::atomic<bool> deviceTaken{false};
 
 // SDL calls this on its audio thread (and inside Mix_HaltChannel on ours): it only notes
 // the channel, for the main thread to pick up.
@@ -33,18 +35,34 @@ int mixerVolume(double volume) {
 
 }  // namespace
 
-MixerSoundService::MixerSoundService() {
+MixerSoundService::MixerSoundService()
+    : opening_(std::async(std::launch::async, [this] { open(); })) {}
+
+void MixerSoundService::open() {
   open_ = openDevice();
   if (open_) loadSounds();
 }
 
+void MixerSoundService::ready() const {
+  if (opening_.valid()) opening_.get();
+}
+
+bool MixerSoundService::silent() const {
+  ready();
+  return !open_;
+}
+
 MixerSoundService::~MixerSoundService() {
+  ready();
   if (!open_) return;
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    std::lock_guard hold(sdlSubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   {
     std::lock_guard lock(finishedLock);
     finishedChannels.clear();
@@ -53,18 +71,20 @@ MixerSoundService::~MixerSoundService() {
 }
 
 bool MixerSoundService::openDevice() {
-  if (deviceTaken) {
+  if (deviceTaken.exchange(true)) {
     std::cerr << "sound: another sound service holds the audio device; running silent\n";
     return false;
   }
-  deviceTaken = true;
+  std::unique_lock starting(sdlSubsystemLock());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "sound: no audio (" << SDL_GetError() << "); running silent\n";
     deviceTaken = false;
     return false;
   }
+  starting.unlock();
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::cerr << "sound: cannot open the audio device (" << Mix_GetError() << "); running silent\n";
+    std::lock_guard stopping(sdlSubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceTaken = false;
     return false;
@@ -87,6 +107,7 @@ void MixerSoundService::loadSounds() {
 }
 
 bool MixerSoundService::has(std::string_view name) const {
+  ready();
   return open_ ? chunks_.count(name) != 0 : findSound(name) != nullptr;
 }
 
@@ -102,6 +123,7 @@ int MixerSoundService::freeChannel() {
 
 void MixerSoundService::start(PlaybackId id, std::string_view name, int repetitions,
                               double volume) {
+  ready();
   if (!open_) return;
   const int channel = freeChannel();
   if (channel < 0) return;
@@ -123,6 +145,7 @@ void MixerSoundService::halt(PlaybackId id) {
 }
 
 void MixerSoundService::haltAll() {
+  ready();
   if (!open_) return;
   for (std::size_t c = 0; c < channelPlayback_.size(); ++c) release(int(c));
   Mix_HaltChannel(-1);
@@ -134,6 +157,7 @@ bool MixerSoundService::isPlaying(PlaybackId id) {
 }
 
 void MixerSoundService::collectFinished() {
+  ready();
   if (!open_) return;
   std::vector<int> finished;
   {
