@@ -30,11 +30,15 @@ void OpenCloseCycles(benchmark::State& state) {
         app.home();
         app.renderer.draw(app.stage.root(), cr, 1920, 1080);
       }
+      // Measured once the work the last frames started is done, as after a moment in the menu.
+      app.renderer.finishPrefetch();
+      app.renderer.draw(app.stage.root(), cr, 1920, 1080);
       if (cycle == 1) afterFirst = residentMegabytes();
     }
     state.counters["rss_after_first_MB"] = afterFirst;
     state.counters["rss_after_last_MB"] = residentMegabytes();
     state.counters["growth_MB"] = residentMegabytes() - afterFirst;
+    state.counters["rasters_MB"] = double(app.renderer.rasterBytes()) / (1 << 20);
     cairo_destroy(cr);
     cairo_surface_destroy(image);
   }

@@ -22,7 +22,7 @@ namespace latchkey {
 namespace {
 
 constexpr std::size_t kSvgCacheBytes = std::size_t(256) << 20;
-constexpr std::size_t kTextCacheBytes = std::size_t(32) << 20;
+constexpr std::size_t kTextCacheBytes = std::size_t(16) << 20;
 // Rasters made ahead of need leave room in the cache for what frames ask for themselves.
 constexpr double kPrefetchShare = 0.75;
 // Cairo refuses larger images.

@@ -1,5 +1,6 @@
 #include "platform/render/svg_rasters.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -72,6 +73,11 @@ std::size_t SvgRasters::KeyHash::operator()(const Key& k) const {
 
 SvgRasters::SvgRasters(std::size_t capacityBytes, int workers)
     : capacity_(capacityBytes), cache_(capacityBytes) {
+  // Rasters are large and come and go with the rooms. Left to itself, glibc raises its
+  // threshold for mapping large blocks after the first are freed, and later rasters then
+  // fragment the heaps of the threads that made them, which the process never gives back.
+  // A fixed threshold keeps every raster in a mapping of its own, returned when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -207,6 +213,15 @@ void SvgRasters::finishRequests() {
 }
 
 void SvgRasters::releaseUnused() {
+  {
+    // A queued job holds its drawing too; the process holds the other reference.
+    std::lock_guard hold(lock_);
+    std::erase_if(queued_, [this](const Job& job) {
+      if (job.document.use_count() > 2) return false;
+      pendingBytes_ -= bytesOf(job.key);
+      return true;
+    });
+  }
   collectMade();
   // The process keeps one reference to every parsed drawing; any other is a library's.
   cache_.eraseIf([](const Key&, const Cached& cached) { return cached.document.use_count() <= 1; });
