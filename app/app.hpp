@@ -66,6 +66,7 @@ class App {
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;
   bool active_ = true;
+  Scope preloading_{scheduler_};
 };
 
 }  // namespace latchkey

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
+#include <mutex>
 #include <optional>
 
 #include "platform/art/field_reader.hpp"
@@ -149,7 +151,65 @@ void Library::Impl::read(const std::filesystem::path& file,
 Library::Library() : impl_(std::make_unique<Impl>()) {}
 Library::~Library() = default;
 
+namespace {
+
+struct Preloaded {
+  std::filesystem::file_time_type written;
+  std::future<std::unique_ptr<const Library>> library;
+};
+
+// Never destroyed: a preload still running when the process ends must find it there.
+struct Preloads {
+  std::mutex lock;
+  std::map<std::filesystem::path, Preloaded> byFile;
+};
+Preloads& preloads() {
+  static auto* all = new Preloads;
+  return *all;
+}
+
+std::filesystem::file_time_type writtenAt(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::last_write_time(file, ignored);
+}
+
+std::optional<Preloaded> takePreloaded(const std::filesystem::path& file) {
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  auto found = all.byFile.find(std::filesystem::weakly_canonical(file));
+  if (found == all.byFile.end()) return std::nullopt;
+  Preloaded taken = std::move(found->second);
+  all.byFile.erase(found);
+  return taken;
+}
+
+}  // namespace
+
+void Library::preload(const std::filesystem::path& file) {
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  std::filesystem::path key = std::filesystem::weakly_canonical(file);
+  if (auto known = all.byFile.find(key);
+      known != all.byFile.end() && known->second.written == writtenAt(file))
+    return;
+  all.byFile[key] = {writtenAt(file),
+                     std::async(std::launch::async, [file] { return read(file); })};
+}
+
 std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) {
+  if (std::optional<Preloaded> ready = takePreloaded(file)) {
+    std::unique_ptr<const Library> library;
+    try {
+      library = ready->library.get();
+    } catch (const std::exception&) {
+      // A file that failed in the background is read again here, to fail as it is now.
+    }
+    if (library && ready->written == writtenAt(file)) return library;
+  }
+  return read(file);
+}
+
+std::unique_ptr<const Library> Library::read(const std::filesystem::path& file) {
   std::unique_ptr<Library> library(new Library());
   Impl& impl = *library->impl_;
   impl.file = file;

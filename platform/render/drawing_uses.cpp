@@ -9,23 +9,32 @@ namespace {
 // many, the oldest go.
 constexpr std::size_t kMostKept = 8192;
 
-std::mutex usesLock;
-std::vector<DrawingUse> announced;
+// Never destroyed, so that a library still loading when the process ends finds it.
+struct Announced {
+  std::mutex lock;
+  std::vector<DrawingUse> uses;
+};
+Announced& announced() {
+  static auto* all = new Announced;
+  return *all;
+}
 
 }  // namespace
 
 void announceDrawingUses(std::vector<DrawingUse> uses) {
-  std::lock_guard hold(usesLock);
-  announced.insert(announced.end(), std::make_move_iterator(uses.begin()),
-                   std::make_move_iterator(uses.end()));
-  if (announced.size() > kMostKept)
-    announced.erase(announced.begin(), announced.end() - std::ptrdiff_t(kMostKept));
+  Announced& all = announced();
+  std::lock_guard hold(all.lock);
+  all.uses.insert(all.uses.end(), std::make_move_iterator(uses.begin()),
+                  std::make_move_iterator(uses.end()));
+  if (all.uses.size() > kMostKept)
+    all.uses.erase(all.uses.begin(), all.uses.end() - std::ptrdiff_t(kMostKept));
 }
 
 std::vector<DrawingUse> takeDrawingUses() {
-  std::lock_guard hold(usesLock);
+  Announced& all = announced();
+  std::lock_guard hold(all.lock);
   std::vector<DrawingUse> taken;
-  taken.swap(announced);
+  taken.swap(all.uses);
   return taken;
 }
 

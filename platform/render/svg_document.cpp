@@ -19,9 +19,10 @@ struct ParsedDocuments {
   std::map<std::string, std::shared_ptr<const SvgDocument>> byContent;
 };
 
+// Never destroyed, so that a thread still loading when the process ends finds it.
 ParsedDocuments& parsedDocuments() {
-  static ParsedDocuments documents;
-  return documents;
+  static auto* documents = new ParsedDocuments;
+  return *documents;
 }
 
 std::string readFile(const std::string& path) {
