@@ -75,6 +75,25 @@ void RoomWarmFrame(benchmark::State& state) {
   cairo_surface_destroy(image);
 }
 
+// The frame drawn after a second of play in the room, when the play timer shows a new
+// time and whatever the room animates has moved on: what a frame that changes costs.
+void RoomFrameAfterASecond(benchmark::State& state) {
+  AppOnStage app;
+  engine::GameContainer& game = app.open(int(state.range(0)));
+  game.goToScene(roomOf(state));
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(state.range(2)), int(state.range(3)));
+  app.renderer.redraw(app.stage.root(), image);
+  app.renderer.finishPrefetch();
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.run("wait 1000\n");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(app.renderer.redraw(app.stage.root(), image));
+  }
+  cairo_surface_destroy(image);
+}
+
 // The first frame of a room's first visit, the rooms before it visited already and the
 // game's drawings rasterised ahead of need meanwhile, as a player walks from room to room.
 void RoomFirstVisit(benchmark::State& state) {
@@ -140,6 +159,7 @@ void everyGame(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(RoomFullRedraw)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoomWarmFrame)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomFrameAfterASecond)->Apply(everyRoom)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoomFirstVisit)
     ->Apply(everyRoom)
     ->UseManualTime()
