@@ -144,6 +144,32 @@ void GameButtonToFirstRoom(benchmark::State& state) {
   }
 }
 
+// The same, the second time the game opens, after a few seconds back in the menu.
+void GameButtonToFirstRoomAgain(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<AppOnStage>();
+    Frame frame(int(state.range(2)), int(state.range(3)));
+    app->run("wait 3000\n");
+    app->open(int(state.range(0)));
+    frame.drawAll(app->renderer, app->stage.root());
+    app->home();
+    frame.drawAll(app->renderer, app->stage.root());
+    app->run("wait 3000\n");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    frame.drawAll(app->renderer, app->stage.root());
+    app->renderer.finishPrefetch();
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    app->open(int(state.range(0)));
+    frame.drawAll(app->renderer, app->stage.root());
+    state.SetIterationTime(secondsSince(start));
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
 void everyRoom(benchmark::internal::Benchmark* b) {
   for (int game = 1; game <= 3; ++game)
     for (int room = 1; room <= 4; ++room)
@@ -166,6 +192,11 @@ BENCHMARK(RoomFirstVisit)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(GameButtonToFirstRoom)
+    ->Apply(everyGame)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GameButtonToFirstRoomAgain)
     ->Apply(everyGame)
     ->UseManualTime()
     ->Iterations(5)

@@ -73,8 +73,10 @@ std::vector<DrawingUse> drawingUses(const SymbolTable& symbols) {
     for (const Layer& layer : symbol->layers) {
       if (layer.kind != Layer::Kind::Drawing || !layer.svg || layer.keys.empty()) continue;
       const Placement& p = layer.keys.front().placement;
-      uses.push_back({layer.svg, Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation) *
-                                     Transform{layer.width, 0, 0, layer.height, 0, 0}});
+      uses.push_back({layer.svg,
+                      Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation) *
+                          Transform{layer.width, 0, 0, layer.height, 0, 0},
+                      layer.firstFrame});
     }
   return uses;
 }
@@ -87,6 +89,8 @@ struct Library::Impl {
   std::deque<Translations> translations;  // stable addresses: symbols were made from them
   const Translations* mainTranslations = nullptr;
   std::map<std::string, std::filesystem::path> symbolFiles;
+  // Its drawings are worth rasterising ahead of need while this lives.
+  std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 
   void read(const std::filesystem::path& file, std::vector<std::filesystem::path>& open,
             std::deque<SourceFile>& sources);
@@ -204,7 +208,12 @@ std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) 
     } catch (const std::exception&) {
       // A file that failed in the background is read again here, to fail as it is now.
     }
-    if (library && ready->written == writtenAt(file)) return library;
+    if (library && ready->written == writtenAt(file)) {
+      // Another copy gets ready for the next time the module opens, which keeps its
+      // drawings' rasters meanwhile (within the renderer's budget).
+      preload(file);
+      return library;
+    }
   }
   return read(file);
 }
@@ -228,7 +237,7 @@ std::unique_ptr<const Library> Library::read(const std::filesystem::path& file) 
       readSymbol(it.value(), symbolsAt.field(it.key()), *impl.symbols.at(it.key()), context);
   }
   CycleCheck(impl.symbols, Where(file.string()).field("symbols")).run();
-  announceDrawingUses(drawingUses(impl.symbols));
+  announceDrawingUses(impl.alive, drawingUses(impl.symbols));
   return library;
 }
 

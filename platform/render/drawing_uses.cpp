@@ -5,14 +5,17 @@
 namespace latchkey {
 namespace {
 
-// With no renderer taking them (a headless run), announcements would pile up: past this
-// many, the oldest go.
-constexpr std::size_t kMostKept = 8192;
+struct Announcement {
+  std::uint64_t number;
+  std::weak_ptr<const void> owner;
+  std::vector<DrawingUse> uses;
+};
 
 // Never destroyed, so that a library still loading when the process ends finds it.
 struct Announced {
   std::mutex lock;
-  std::vector<DrawingUse> uses;
+  std::uint64_t last = 0;
+  std::vector<Announcement> all;
 };
 Announced& announced() {
   static auto* all = new Announced;
@@ -21,21 +24,23 @@ Announced& announced() {
 
 }  // namespace
 
-void announceDrawingUses(std::vector<DrawingUse> uses) {
-  Announced& all = announced();
-  std::lock_guard hold(all.lock);
-  all.uses.insert(all.uses.end(), std::make_move_iterator(uses.begin()),
-                  std::make_move_iterator(uses.end()));
-  if (all.uses.size() > kMostKept)
-    all.uses.erase(all.uses.begin(), all.uses.end() - std::ptrdiff_t(kMostKept));
+void announceDrawingUses(std::weak_ptr<const void> owner, std::vector<DrawingUse> uses) {
+  Announced& a = announced();
+  std::lock_guard hold(a.lock);
+  std::erase_if(a.all, [](const Announcement& old) { return old.owner.expired(); });
+  a.all.push_back({++a.last, std::move(owner), std::move(uses)});
 }
 
-std::vector<DrawingUse> takeDrawingUses() {
-  Announced& all = announced();
-  std::lock_guard hold(all.lock);
-  std::vector<DrawingUse> taken;
-  taken.swap(all.uses);
-  return taken;
+std::vector<std::vector<DrawingUse>> drawingUsesSince(std::uint64_t& seen) {
+  Announced& a = announced();
+  std::lock_guard hold(a.lock);
+  // Dropped as soon as their library goes, so that they keep none of its drawings.
+  std::erase_if(a.all, [](const Announcement& old) { return old.owner.expired(); });
+  std::vector<std::vector<DrawingUse>> uses;
+  for (const Announcement& each : a.all)
+    if (each.number > seen) uses.push_back(each.uses);
+  seen = a.last;
+  return uses;
 }
 
 }  // namespace latchkey

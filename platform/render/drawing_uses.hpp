@@ -1,9 +1,11 @@
-// The drawings a library has just loaded, with the box each is drawn in on the first frame
-// of its layer, as stage units when the clip stands unscaled: a renderer takes them to
-// rasterise ahead of need, at its own pixel scale, before any of them is shown. Any thread
-// may announce; the renderer's thread takes.
+// The drawings of the libraries loaded, with the box each is drawn in on the first frame of
+// its layer, as stage units when the clip stands unscaled: a renderer takes them to rasterise
+// ahead of need, at its own pixel scale, before any of them is shown. A library's uses last
+// as long as the token it announces them with. Any thread may announce; a renderer's thread
+// takes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,12 +15,14 @@
 namespace latchkey {
 
 struct DrawingUse {
-  std::weak_ptr<const SvgDocument> document;
-  Transform box;  // maps the unit square onto the drawing's box
+  std::shared_ptr<const SvgDocument> document;
+  Transform box;       // maps the unit square onto the drawing's box
+  int firstFrame = 1;  // of its layer: earlier frames tend to show sooner
 };
 
-void announceDrawingUses(std::vector<DrawingUse> uses);
-// Everything announced since the last call, oldest first.
-std::vector<DrawingUse> takeDrawingUses();
+void announceDrawingUses(std::weak_ptr<const void> owner, std::vector<DrawingUse> uses);
+// The uses announced after `seen` by owners still alive, one list per announcement, oldest
+// first; `seen` moves on to the latest announcement.
+std::vector<std::vector<DrawingUse>> drawingUsesSince(std::uint64_t& seen);
 
 }  // namespace latchkey

@@ -130,7 +130,8 @@ struct Renderer::Impl {
   };
   std::unordered_map<const Clip*, GlowResult> glows;
   std::uint64_t drawCount = 0;
-  Rect target;  // the device area being drawn
+  Rect target;                 // the device area being drawn
+  std::uint64_t usesSeen = 0;  // the drawing uses taken for rasterising ahead
   // Listing only to learn which rasters a frame needs: texts and glows are left out.
   bool listingAhead = false;
   Transform stageToDevice;
@@ -176,34 +177,43 @@ void Renderer::Impl::finishFrame() {
 }
 
 // The drawings of libraries loaded since the last frame, rasterised by the workers at this
-// frame's scale while the player is still elsewhere; the largest first, since those cost
-// a frame the most.
+// frame's scale while the player is still elsewhere. Within the budget each library gets its
+// turn in rotation, so that every module has its largest drawings (which cost a first frame
+// the most) made first, those of its earliest frames before the others.
 void Renderer::Impl::prefetchAnnounced() {
   struct Wanted {
     std::shared_ptr<const SvgDocument> document;
     SvgRasters::Key key;
     double area;
+    int firstFrame;
   };
-  std::vector<Wanted> wanted;
-  for (DrawingUse& use : takeDrawingUses()) {
-    std::shared_ptr<const SvgDocument> document = use.document.lock();
-    // Held by the process and by this frame alone: its library is gone.
-    if (!document || document.use_count() <= 2) continue;
-    Transform t = stageToDevice * use.box;
-    PixelBox box = pixelBoxOf(t, 1, 1);
-    if (SvgRasters::largestSide(box.a, box.b, box.c, box.d) > kMaxRasterSide) continue;
-    wanted.push_back({document, SvgRasters::keyOf(*document, box.a, box.b, box.c, box.d),
-                      std::abs(box.a * box.d - box.b * box.c)});
+  std::vector<std::vector<Wanted>> libraries;
+  for (std::vector<DrawingUse>& uses : drawingUsesSince(usesSeen)) {
+    std::vector<Wanted>& wanted = libraries.emplace_back();
+    for (DrawingUse& use : uses) {
+      PixelBox box = pixelBoxOf(stageToDevice * use.box, 1, 1);
+      if (SvgRasters::largestSide(box.a, box.b, box.c, box.d) > kMaxRasterSide) continue;
+      wanted.push_back({use.document, SvgRasters::keyOf(*use.document, box.a, box.b, box.c, box.d),
+                        std::round(std::abs(box.a * box.d - box.b * box.c)), use.firstFrame});
+    }
+    std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& x, const Wanted& y) {
+      return x.area != y.area ? x.area > y.area : x.firstFrame < y.firstFrame;
+    });
   }
-  std::stable_sort(wanted.begin(), wanted.end(),
-                   [](const Wanted& x, const Wanted& y) { return x.area > y.area; });
   const auto budget = std::size_t(double(svgs.capacity()) * kPrefetchShare);
   std::size_t committed = svgs.committedBytes();
-  for (const Wanted& w : wanted) {
-    auto bytes = std::size_t(w.area * 4);
-    if (committed + bytes > budget) continue;
-    committed += bytes;
-    svgs.request(w.document, w.key);
+  for (std::size_t turn = 0;; ++turn) {
+    bool any = false;
+    for (const std::vector<Wanted>& wanted : libraries) {
+      if (turn >= wanted.size()) continue;
+      any = true;
+      const Wanted& w = wanted[turn];
+      auto bytes = std::size_t(w.area * 4);
+      if (committed + bytes > budget) continue;
+      committed += bytes;
+      svgs.request(w.document, w.key, SvgRasters::Need::Ahead);
+    }
+    if (!any) break;
   }
 }
 
@@ -279,7 +289,7 @@ void Renderer::Impl::listLayer(const Layer& layer, int frame, const Transform& t
 void Renderer::Impl::fetchRasters(PaintList& list) {
   for (const PaintItem& item : list)
     if (item.kind == PaintItem::Kind::Image && item.drawing)
-      svgs.request(item.drawing, item.raster);
+      svgs.request(item.drawing, item.raster, SvgRasters::Need::Now);
   for (PaintItem& item : list) {
     if (item.kind != PaintItem::Kind::Image || !item.drawing) continue;
     const SvgRaster& raster = svgs.get(item.drawing, item.raster);
@@ -473,7 +483,7 @@ void Renderer::prefetch(const Clip& root, int width, int height) {
   impl.listingAhead = false;
   for (const PaintItem& item : list)
     if (item.kind == PaintItem::Kind::Image && item.drawing)
-      impl.svgs.request(item.drawing, item.raster);
+      impl.svgs.request(item.drawing, item.raster, SvgRasters::Need::Now);
 }
 
 void Renderer::finishPrefetch() {

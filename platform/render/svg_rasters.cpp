@@ -184,16 +184,25 @@ const SvgRaster& SvgRasters::get(const std::shared_ptr<const SvgDocument>& docum
   return keep(key, document, render(*document, key));
 }
 
-void SvgRasters::request(const std::shared_ptr<const SvgDocument>& document, const Key& key) {
+void SvgRasters::request(const std::shared_ptr<const SvgDocument>& document, const Key& key,
+                         Need need) {
   if (workers_.empty() || cache_.contains(key)) return;
   {
     std::lock_guard hold(lock_);
     if (running_.count(key)) return;
-    for (const Job& job : queued_)
-      if (job.key == key) return;
     for (const auto& [job, raster] : finished_)
       if (job.key == key) return;
-    queued_.push_back({key, document});
+    auto queued = std::find_if(queued_.begin(), queued_.end(),
+                               [&](const Job& job) { return job.key == key; });
+    if (queued != queued_.end()) {
+      if (need == Need::Ahead) return;
+      queued_.erase(queued);
+      pendingBytes_ -= bytesOf(key);
+    }
+    if (need == Need::Now)
+      queued_.push_front({key, document});
+    else
+      queued_.push_back({key, document});
     pendingBytes_ += bytesOf(key);
   }
   wake_.notify_one();
