@@ -20,7 +20,7 @@ std::filesystem::path writeCopy(const std::string& fixture, const std::string& n
 TEST(DrawingCache, FilesOfTheSameContentShareOneParsedDrawing) {
   auto original = fixtureSvg("ring.svg");
   auto copy = SvgDocument::load(writeCopy("ring.svg", "ring_copy.svg").string());
-  auto other = SvgDocument::load(writeCopy("blue.svg", "ring_copy_2.svg").string());
+  auto other = SvgDocument::load(writeCopy("blue.svg", "blue_copy.svg").string());
   EXPECT_EQ(copy.get(), original.get());
   EXPECT_NE(other.get(), original.get());
   EXPECT_NE(other->id(), original->id());
