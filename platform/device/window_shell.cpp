@@ -196,7 +196,8 @@ int WindowLoop::run() {
   if (arrow_) SDL_SetCursor(arrow_.get());
   for (;;) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waitMillis())) {
+    // A frame owed (the first, or after an expose) is drawn before waiting for anything.
+    if (SDL_WaitEventTimeout(&event, needsDraw_ ? 0 : waitMillis())) {
       if (!handle(event)) return 0;
       while (SDL_PollEvent(&event))
         if (!handle(event)) return 0;

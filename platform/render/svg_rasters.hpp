@@ -54,6 +54,7 @@ class SvgRasters {
   // How large a raster of that linear part would be, to refuse sizes Cairo cannot hold.
   static double largestSide(double a, double b, double c, double d);
 
+  // The raster, from the cache, from a worker (waiting if one is making it) or made now.
   const SvgRaster& get(const std::shared_ptr<const SvgDocument>& document, const Key& key);
   // Has a worker make the raster unless it is cached or on its way already. What a frame
   // about to be drawn needs goes before what is made ahead of need.
