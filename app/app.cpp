@@ -2,6 +2,7 @@
 
 #include "app/games.hpp"
 #include "engine/game_module.hpp"
+#include "launcher/load_problem.hpp"
 #include "platform/art/library.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
@@ -42,7 +43,11 @@ void App::start() {
     soloHolder_ = std::make_unique<ModuleHolder>(
         modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_});
     stage_.root().addChild(soloHolder_->clipPtr());
-    soloHolder_->load(*soloGame_, [](Clip::Ptr) {});
+    soloHolder_->load(*soloGame_, [this](Clip::Ptr root) {
+      if (root) return;
+      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure());
+      stage_.root().addChild(soloProblem_);
+    });
     return;
   }
   launcher_.emplace(launcher::LauncherServices{
@@ -59,6 +64,8 @@ void App::restart() {
   launcher_.reset();
   if (soloHolder_) soloHolder_->clip().removeFromParent();
   soloHolder_.reset();
+  if (soloProblem_) soloProblem_->removeFromParent();
+  soloProblem_.reset();
   sound_->stopAll();
   active_ = true;
   start();

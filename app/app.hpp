@@ -65,6 +65,7 @@ class App {
   std::optional<std::string> soloGame_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;
+  Clip::Ptr soloProblem_;
   bool active_ = true;
   Scope preloading_{scheduler_};
 };

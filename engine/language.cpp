@@ -86,6 +86,7 @@ void GameContainer::LanguageFun() {
     apply({"congUI.fgameCong.achivetxt1", "congUI.fgameCong.achivetxt2",
            "congUI.fgameCong.achivetxt3"});
   }
+  showNotSavingNotice();
 }
 
 }  // namespace latchkey::engine

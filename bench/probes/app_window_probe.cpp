@@ -9,6 +9,7 @@
 #include "app/app.hpp"
 #include "app/assets_dir.hpp"
 #include "app/games.hpp"
+#include "platform/device/display_check.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   using namespace latchkey;
   if (argc != 3) return 2;
   const int pipe = std::atoi(argv[1]);
+  if (!displayAvailable()) return 2;
   AppOptions options;
   options.dataDir = argv[2];
   Scheduler scheduler;

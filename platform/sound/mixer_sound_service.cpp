@@ -7,7 +7,9 @@
 #include <cmath>
 #include <iostream>
 #include <mutex>
+#include <string>
 
+#include "platform/device/quiet_stderr.hpp"
 #include "platform/device/sdl_handles.hpp"
 #include "platform/sound/sound_library.hpp"
 #include "platform/sound/wav_encoding.hpp"
@@ -75,17 +77,24 @@ bool MixerSoundService::openDevice() {
     std::cerr << "sound: another sound service holds the audio device; running silent\n";
     return false;
   }
-  std::unique_lock starting(sdlSubsystemLock());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "sound: no audio (" << SDL_GetError() << "); running silent\n";
-    deviceTaken = false;
-    return false;
+  std::string problem;
+  {
+    // Without a sound card ALSA prints a page of its own errors; one line below says it.
+    QuietStderr quiet;
+    std::unique_lock starting(sdlSubsystemLock());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = std::string("no audio (") + SDL_GetError() + ")";
+    } else {
+      starting.unlock();
+      if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        problem = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+        std::lock_guard stopping(sdlSubsystemLock());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
   }
-  starting.unlock();
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::cerr << "sound: cannot open the audio device (" << Mix_GetError() << "); running silent\n";
-    std::lock_guard stopping(sdlSubsystemLock());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!problem.empty()) {
+    std::cerr << "sound: " << problem << "; running silent\n";
     deviceTaken = false;
     return false;
   }

@@ -1,6 +1,7 @@
 // Runs every walkthrough script (one folder per game: g1/, g2/, g3/) through the real app
 // binary, headless and without ads, each on a fresh saves folder, as a player would play the
-// game from the menu. A script
+// game from the menu. A script whose first line reads "# ads: house" runs with the house ads
+// on instead, as the app starts by default. A script
 // whose first line reads "# flags: ..." runs with those words added to the app's command line
 // (for example "# flags: --game G1" plays G1 alone from its intro). A script passes when the
 // app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
@@ -94,6 +95,13 @@ std::vector<std::string> scriptFlags(const fs::path& script) {
   return flags;
 }
 
+bool wantsHouseAds(const fs::path& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  return first == "# ads: house";
+}
+
 class Walkthrough : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Walkthrough, RunsToItsEnd) {
@@ -108,9 +116,10 @@ TEST_P(Walkthrough, RunsToItsEnd) {
   std::string flags;
   for (const std::string& flag : scriptFlags(script)) flags += " " + quoted(fs::path(flag));
   // The shots a script takes land in its own working folder.
-  const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
-                              " --headless --no-ads --data-dir " + quoted(saves) + flags +
-                              " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
+  const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) + " --headless" +
+                              (wantsHouseAds(script) ? "" : " --no-ads") + " --data-dir " +
+                              quoted(saves) + flags + " --script " + quoted(script) + " > " +
+                              quoted(output) + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_NE(status, -1);
   ASSERT_TRUE(WIFEXITED(status)) << readAll(output);
