@@ -22,6 +22,8 @@ void OpenCloseCycles(benchmark::State& state) {
     AppOnStage app;
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1920, 1080);
     cairo_t* cr = cairo_create(image);
+    // A moment in the menu first, as a player starts, for what the app does meanwhile.
+    app.run("wait 2000\n");
     double afterFirst = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
       for (int game = 1; game <= 3; ++game) {

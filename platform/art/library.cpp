@@ -208,12 +208,7 @@ std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) 
     } catch (const std::exception&) {
       // A file that failed in the background is read again here, to fail as it is now.
     }
-    if (library && ready->written == writtenAt(file)) {
-      // Another copy gets ready for the next time the module opens, which keeps its
-      // drawings' rasters meanwhile (within the renderer's budget).
-      preload(file);
-      return library;
-    }
+    if (library && ready->written == writtenAt(file)) return library;
   }
   return read(file);
 }

@@ -24,7 +24,7 @@ class ArtError : public std::runtime_error {
 class Library {
  public:
   // Takes the library preloaded from this file when there is one (waiting for it if it is
-  // still loading), and preloads the next copy; else loads it now.
+  // still loading), else loads it now.
   static std::unique_ptr<const Library> load(const std::filesystem::path& file);
   // Starts loading the library on a thread of its own, for a later load() of the same file
   // to take: a module the player may open next is ready when asked for. A file preloaded

@@ -15,7 +15,8 @@
 namespace latchkey {
 
 struct DrawingUse {
-  std::shared_ptr<const SvgDocument> document;
+  // Weak: only the library keeps its drawings, so that they go with it.
+  std::weak_ptr<const SvgDocument> document;
   Transform box;       // maps the unit square onto the drawing's box
   int firstFrame = 1;  // of its layer: earlier frames tend to show sooner
 };

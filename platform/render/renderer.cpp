@@ -191,9 +191,11 @@ void Renderer::Impl::prefetchAnnounced() {
   for (std::vector<DrawingUse>& uses : drawingUsesSince(usesSeen)) {
     std::vector<Wanted>& wanted = libraries.emplace_back();
     for (DrawingUse& use : uses) {
+      std::shared_ptr<const SvgDocument> document = use.document.lock();
+      if (!document) continue;
       PixelBox box = pixelBoxOf(stageToDevice * use.box, 1, 1);
       if (SvgRasters::largestSide(box.a, box.b, box.c, box.d) > kMaxRasterSide) continue;
-      wanted.push_back({use.document, SvgRasters::keyOf(*use.document, box.a, box.b, box.c, box.d),
+      wanted.push_back({document, SvgRasters::keyOf(*document, box.a, box.b, box.c, box.d),
                         std::round(std::abs(box.a * box.d - box.b * box.c)), use.firstFrame});
     }
     std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& x, const Wanted& y) {
