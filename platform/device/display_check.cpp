@@ -27,7 +27,7 @@ bool displayAvailable() {
   }
   if (!ok) return false;
   bool real = isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!real) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return real;
 }
 
