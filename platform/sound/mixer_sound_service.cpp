@@ -43,6 +43,8 @@ MixerSoundService::MixerSoundService()
 void MixerSoundService::open() {
   open_ = openDevice();
   if (open_) loadSounds();
+  // SDL keeps its error text per thread; a thread SDL did not start frees it by hand.
+  SDL_TLSCleanup();
 }
 
 void MixerSoundService::ready() const {
