@@ -212,8 +212,7 @@ void Renderer::Impl::prefetchAnnounced() {
       const Wanted& w = wanted[turn];
       auto bytes = std::size_t(w.area * 4);
       if (committed + bytes > budget) continue;
-      committed += bytes;
-      svgs.request(w.document, w.key, SvgRasters::Need::Ahead);
+      if (svgs.request(w.document, w.key, SvgRasters::Need::Ahead)) committed += bytes;
     }
     if (!any) break;
   }

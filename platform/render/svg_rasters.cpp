@@ -184,18 +184,18 @@ const SvgRaster& SvgRasters::get(const std::shared_ptr<const SvgDocument>& docum
   return keep(key, document, render(*document, key));
 }
 
-void SvgRasters::request(const std::shared_ptr<const SvgDocument>& document, const Key& key,
+bool SvgRasters::request(const std::shared_ptr<const SvgDocument>& document, const Key& key,
                          Need need) {
-  if (workers_.empty() || cache_.contains(key)) return;
+  if (workers_.empty() || cache_.contains(key)) return false;
   {
     std::lock_guard hold(lock_);
-    if (running_.count(key)) return;
+    if (running_.count(key)) return false;
     for (const auto& [job, raster] : finished_)
-      if (job.key == key) return;
+      if (job.key == key) return false;
     auto queued = std::find_if(queued_.begin(), queued_.end(),
                                [&](const Job& job) { return job.key == key; });
     if (queued != queued_.end()) {
-      if (need == Need::Ahead) return;
+      if (need == Need::Ahead) return false;
       queued_.erase(queued);
       pendingBytes_ -= bytesOf(key);
     }
@@ -206,6 +206,7 @@ void SvgRasters::request(const std::shared_ptr<const SvgDocument>& document, con
     pendingBytes_ += bytesOf(key);
   }
   wake_.notify_one();
+  return true;
 }
 
 std::size_t SvgRasters::committedBytes() const {

@@ -59,7 +59,8 @@ class SvgRasters {
   // Has a worker make the raster unless it is cached or on its way already. What a frame
   // about to be drawn needs goes before what is made ahead of need.
   enum class Need { Now, Ahead };
-  void request(const std::shared_ptr<const SvgDocument>& document, const Key& key, Need need);
+  // Returns whether it was new work.
+  bool request(const std::shared_ptr<const SvgDocument>& document, const Key& key, Need need);
   // Rasters cached or on their way, in bytes.
   std::size_t committedBytes() const;
   std::size_t capacity() const { return capacity_; }
