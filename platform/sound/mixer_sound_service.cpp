@@ -37,8 +37,9 @@ int mixerVolume(double volume) {
 
 }  // namespace
 
-MixerSoundService::MixerSoundService()
-    : opening_(std::async(std::launch::async, [this] { open(); })) {}
+MixerSoundService::MixerSoundService() {
+  opening_ = std::async(std::launch::async, [this] { open(); });
+}
 
 void MixerSoundService::open() {
   open_ = openDevice();

@@ -45,10 +45,11 @@ class MixerSoundService : public SoundService {
   void release(int channel);
 
   bool open_ = false;
-  mutable std::future<void> opening_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
   std::vector<PlaybackId> channelPlayback_;  // 0 for a channel nobody plays on
   std::unordered_map<PlaybackId, int> playbackChannel_;
+  // Last, and started in the constructor's body: the thread fills the members above.
+  mutable std::future<void> opening_;
 };
 
 }  // namespace latchkey
