@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/games.hpp"
 #include "engine/game_module.hpp"
 #include "launcher/load_problem.hpp"
+#include "platform/art/library.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
 #include "platform/web/recording_browser.hpp"
@@ -11,6 +13,9 @@
 
 namespace latchkey {
 namespace {
+
+// Long enough for the first menu frame to be on the screen, short beside a player's choice.
+constexpr double kPreloadAfterMs = 1000;
 
 std::unique_ptr<Browser> makeBrowser(bool headless) {
   if (headless) return std::make_unique<RecordingBrowser>();
@@ -51,6 +56,11 @@ void App::start() {
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
       launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_)});
+  // While the menu shows, the games load in the background, so that a game's button opens
+  // it at once.
+  scheduler_.after(preloading_, kPreloadAfterMs, [this] {
+    for (const std::filesystem::path& file : gameLibraryFiles(assetsDir_)) Library::preload(file);
+  });
 }
 
 void App::close() {

@@ -77,6 +77,7 @@ class App {
   std::unique_ptr<ModuleHolder> soloHolder_;
   Clip::Ptr soloProblem_;
   bool active_ = true;
+  Scope preloading_{scheduler_};
 };
 
 }  // namespace latchkey

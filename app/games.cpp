@@ -12,4 +12,11 @@ void registerGames(ModuleRegistry& modules, const engine::GameModuleServices& se
   modules.add("G3", engine::gameModuleFactory<g3::G3Game>("games/g3", services));
 }
 
+std::vector<std::filesystem::path> gameLibraryFiles(const std::filesystem::path& assetsDir) {
+  std::vector<std::filesystem::path> files;
+  for (const char* folder : {"games/g1", "games/g2", "games/g3"})
+    files.push_back(assetsDir / folder / "art" / "library.json");
+  return files;
+}
+
 }  // namespace latchkey

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/art/library.hpp"
+#include "platform/render/svg_document.hpp"
 
 namespace {
 
@@ -103,11 +104,28 @@ void LoadLargeLibrary(benchmark::State& state) {
 }
 BENCHMARK(LoadLargeLibrary)->Unit(benchmark::kMillisecond);
 
-// Each game's own library (with the engine's, which it includes), as a menu button loads it.
+std::filesystem::path gameLibrary(const benchmark::State& state) {
+  return std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games" /
+         ("g" + std::to_string(state.range(0))) / "art" / "library.json";
+}
+
+// Each game's own library (with the engine's, which it includes), as a menu button loads it
+// the first time in a process: every drawing is parsed.
+void LoadGameLibraryFirst(benchmark::State& state) {
+  const std::filesystem::path file = gameLibrary(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    latchkey::SvgDocument::forgetUnused();
+    state.ResumeTiming();
+    auto library = latchkey::Library::load(file);
+    benchmark::DoNotOptimize(library);
+  }
+}
+BENCHMARK(LoadGameLibraryFirst)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// The same library opened again in the process, after the game was closed.
 void LoadGameLibrary(benchmark::State& state) {
-  const std::filesystem::path file = std::filesystem::path(LATCHKEY_SOURCE_DIR) / "games" /
-                                     ("g" + std::to_string(state.range(0))) / "art" /
-                                     "library.json";
+  const std::filesystem::path file = gameLibrary(state);
   std::size_t symbols = 0;
   for (auto _ : state) {
     auto library = latchkey::Library::load(file);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
+#include <mutex>
 #include <optional>
 
 #include "platform/art/field_reader.hpp"
 #include "platform/art/json_file.hpp"
 #include "platform/art/load_context.hpp"
 #include "platform/art/symbol_reader.hpp"
+#include "platform/render/drawing_uses.hpp"
 
 namespace latchkey {
 namespace {
@@ -63,6 +66,21 @@ struct SourceFile {
   const nlohmann::json* symbols = nullptr;
 };
 
+// Every drawing layer as its first keyframe places it, for rasterising ahead of need.
+std::vector<DrawingUse> drawingUses(const SymbolTable& symbols) {
+  std::vector<DrawingUse> uses;
+  for (const auto& [name, symbol] : symbols)
+    for (const Layer& layer : symbol->layers) {
+      if (layer.kind != Layer::Kind::Drawing || !layer.svg || layer.keys.empty()) continue;
+      const Placement& p = layer.keys.front().placement;
+      uses.push_back({layer.svg,
+                      Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation) *
+                          Transform{layer.width, 0, 0, layer.height, 0, 0},
+                      layer.firstFrame});
+    }
+  return uses;
+}
+
 }  // namespace
 
 struct Library::Impl {
@@ -71,6 +89,8 @@ struct Library::Impl {
   std::deque<Translations> translations;  // stable addresses: symbols were made from them
   const Translations* mainTranslations = nullptr;
   std::map<std::string, std::filesystem::path> symbolFiles;
+  // Its drawings are worth rasterising ahead of need while this lives.
+  std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 
   void read(const std::filesystem::path& file, std::vector<std::filesystem::path>& open,
             std::deque<SourceFile>& sources);
@@ -135,7 +155,65 @@ void Library::Impl::read(const std::filesystem::path& file,
 Library::Library() : impl_(std::make_unique<Impl>()) {}
 Library::~Library() = default;
 
+namespace {
+
+struct Preloaded {
+  std::filesystem::file_time_type written;
+  std::future<std::unique_ptr<const Library>> library;
+};
+
+// Never destroyed: a preload still running when the process ends must find it there.
+struct Preloads {
+  std::mutex lock;
+  std::map<std::filesystem::path, Preloaded> byFile;
+};
+Preloads& preloads() {
+  static auto* all = new Preloads;
+  return *all;
+}
+
+std::filesystem::file_time_type writtenAt(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::last_write_time(file, ignored);
+}
+
+std::optional<Preloaded> takePreloaded(const std::filesystem::path& file) {
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  auto found = all.byFile.find(std::filesystem::weakly_canonical(file));
+  if (found == all.byFile.end()) return std::nullopt;
+  Preloaded taken = std::move(found->second);
+  all.byFile.erase(found);
+  return taken;
+}
+
+}  // namespace
+
+void Library::preload(const std::filesystem::path& file) {
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  std::filesystem::path key = std::filesystem::weakly_canonical(file);
+  if (auto known = all.byFile.find(key);
+      known != all.byFile.end() && known->second.written == writtenAt(file))
+    return;
+  all.byFile[key] = {writtenAt(file),
+                     std::async(std::launch::async, [file] { return read(file); })};
+}
+
 std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) {
+  if (std::optional<Preloaded> ready = takePreloaded(file)) {
+    std::unique_ptr<const Library> library;
+    try {
+      library = ready->library.get();
+    } catch (const std::exception&) {
+      // A file that failed in the background is read again here, to fail as it is now.
+    }
+    if (library && ready->written == writtenAt(file)) return library;
+  }
+  return read(file);
+}
+
+std::unique_ptr<const Library> Library::read(const std::filesystem::path& file) {
   std::unique_ptr<Library> library(new Library());
   Impl& impl = *library->impl_;
   impl.file = file;
@@ -154,6 +232,7 @@ std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) 
       readSymbol(it.value(), symbolsAt.field(it.key()), *impl.symbols.at(it.key()), context);
   }
   CycleCheck(impl.symbols, Where(file.string()).field("symbols")).run();
+  announceDrawingUses(impl.alive, drawingUses(impl.symbols));
   return library;
 }
 

@@ -23,7 +23,13 @@ class ArtError : public std::runtime_error {
 
 class Library {
  public:
+  // Takes the library preloaded from this file when there is one (waiting for it if it is
+  // still loading), else loads it now.
   static std::unique_ptr<const Library> load(const std::filesystem::path& file);
+  // Starts loading the library on a thread of its own, for a later load() of the same file
+  // to take: a module the player may open next is ready when asked for. A file preloaded
+  // already, or changed since, is loaded again.
+  static void preload(const std::filesystem::path& file);
   ~Library();
 
   const std::filesystem::path& file() const;
@@ -36,6 +42,7 @@ class Library {
 
  private:
   Library();
+  static std::unique_ptr<const Library> read(const std::filesystem::path& file);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/device/quiet_stderr.hpp"
+#include "platform/device/sdl_handles.hpp"
 
 namespace latchkey {
 
@@ -19,13 +20,14 @@ bool isRealDisplay(const char* driver, const char* requested) {
 
 bool displayAvailable() {
   bool ok = false;
+  std::lock_guard hold(sdlSubsystemLock());
   {
     QuietStderr quiet;
     ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
   if (!ok) return false;
   bool real = isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!real) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return real;
 }
 

@@ -9,8 +9,9 @@ namespace latchkey {
 bool isRealDisplay(const char* driver, const char* requested);
 
 // Starts SDL's video once to see whether a real display is there, with the windowing
-// libraries' own messages kept off the terminal, and stops it again. Checked before sound
-// is opened, so that a start without a display ends in one line and nothing else.
+// libraries' own messages kept off the terminal. Checked before sound is opened, so that a
+// start without a display ends in one line and nothing else. A real display stays started
+// for the window that follows, which then need not connect to it a second time.
 bool displayAvailable();
 
 }  // namespace latchkey

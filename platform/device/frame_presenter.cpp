@@ -19,21 +19,23 @@ bool FramePresenter::resize(PixelSize size) {
   return texture_ != nullptr;
 }
 
-bool FramePresenter::present(const Clip& root, Renderer& renderer, PixelSize size) {
-  if (size.width <= 0 || size.height <= 0) return true;
-  if (!resize(size)) return false;
-  cairo_t* cr = cairo_create(image_);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  renderer.draw(root, cr, size.width, size.height);
-  cairo_destroy(cr);
-  cairo_surface_flush(image_);
-  SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(image_),
-                    cairo_image_surface_get_stride(image_));
+FramePresenter::Outcome FramePresenter::present(const Clip& root, Renderer& renderer,
+                                                PixelSize size, bool force) {
+  if (size.width <= 0 || size.height <= 0) return Outcome::Unchanged;
+  if (!resize(size)) return Outcome::Failed;
+  std::vector<PixelRect> painted = renderer.redraw(root, image_);
+  if (painted.empty() && !force) return Outcome::Unchanged;
+  const unsigned char* pixels = cairo_image_surface_get_data(image_);
+  const int stride = cairo_image_surface_get_stride(image_);
+  for (const PixelRect& r : painted) {
+    SDL_Rect rect{r.x, r.y, r.width, r.height};
+    SDL_UpdateTexture(texture_.get(), &rect, pixels + std::ptrdiff_t(r.y) * stride + r.x * 4,
+                      stride);
+  }
   SDL_RenderClear(target_);
   SDL_RenderCopy(target_, texture_.get(), nullptr, nullptr);
   SDL_RenderPresent(target_);
-  return true;
+  return Outcome::Presented;
 }
 
 }  // namespace latchkey

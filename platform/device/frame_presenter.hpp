@@ -1,5 +1,7 @@
-// Puts one drawn frame of the stage on the window: the display tree is drawn by Cairo into
-// an image at the window's real pixel size, copied into a streaming texture and presented.
+// Puts drawn frames of the stage on the window: the display tree is drawn by Cairo into an
+// image at the window's real pixel size that lasts from frame to frame, so that only what
+// changed is drawn again and copied into the streaming texture, and a frame in which
+// nothing visible changed is not presented at all.
 #pragma once
 
 #include <cairo.h>
@@ -21,8 +23,10 @@ class FramePresenter {
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
 
-  // Returns false (with SDL_GetError set) when the texture could not be made.
-  bool present(const Clip& root, Renderer& renderer, PixelSize size);
+  enum class Outcome { Presented, Unchanged, Failed };
+  // With force, the frame is presented even when nothing changed (the window was exposed).
+  // Failed leaves SDL_GetError set: the texture could not be made.
+  Outcome present(const Clip& root, Renderer& renderer, PixelSize size, bool force);
 
  private:
   bool resize(PixelSize size);

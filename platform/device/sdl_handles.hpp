@@ -1,11 +1,20 @@
-// Owning handles for the SDL objects the window shell creates, so every exit path frees them.
+// Owning handles for the SDL objects the window shell creates, so every exit path frees them,
+// and the lock around starting and stopping SDL's subsystems.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <mutex>
 
 namespace latchkey {
+
+// SDL's subsystems may start on different threads (sound opens in the background), but
+// SDL_InitSubSystem and SDL_QuitSubSystem must not run at the same time: both go through this.
+inline std::mutex& sdlSubsystemLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 struct SdlDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }

@@ -25,9 +25,14 @@ constexpr int kNoDisplay = 2;
 
 // Keeps the video subsystem up for the life of the window, whoever else uses SDL.
 struct VideoSubsystem {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  bool ok = start();
   ~VideoSubsystem() {
+    std::lock_guard hold(sdlSubsystemLock());
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  static bool start() {
+    std::lock_guard hold(sdlSubsystemLock());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
 };
 
@@ -241,7 +246,8 @@ int WindowLoop::run() {
   if (arrow_) SDL_SetCursor(arrow_.get());
   for (;;) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waitMillis())) {
+    // A frame owed (the first, or after an expose) is drawn before waiting for anything.
+    if (SDL_WaitEventTimeout(&event, needsDraw_ ? 0 : waitMillis())) {
       if (!handle(event)) return 0;
       while (SDL_PollEvent(&event))
         if (!handle(event)) return 0;
@@ -250,11 +256,15 @@ int WindowLoop::run() {
     updateCursor();
     if (needsDraw_ || Clip::displayRevision() != drawnRevision_) {
       drawnRevision_ = Clip::displayRevision();
+      FramePresenter::Outcome outcome =
+          presenter_.present(stage_.root(), renderer_, fit().drawSize(), needsDraw_);
       needsDraw_ = false;
-      if (!presenter_.present(stage_.root(), renderer_, fit().drawSize())) {
+      if (outcome == FramePresenter::Outcome::Failed) {
         std::cerr << "latchkey: cannot draw the window: " << SDL_GetError() << '\n';
         return 1;
       }
+      if (outcome == FramePresenter::Outcome::Presented && options_.onFramePresented)
+        options_.onFramePresented();
     }
   }
 }
@@ -263,6 +273,8 @@ int WindowLoop::run() {
 
 int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer,
               const WindowOptions& options) {
+  // The first frame's drawings are rasterised while the window opens.
+  renderer.prefetch(stage.root(), int(Stage::kWidth), int(Stage::kHeight));
   VideoSubsystem video;
   if (!video.ok || !isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
     std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";

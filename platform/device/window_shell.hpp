@@ -18,8 +18,9 @@ class Renderer;
 struct WindowOptions {
   bool fullscreen = false;
   const char* title = "Latchkey";
-  std::function<void()> onActivate;    // the app came to the front
-  std::function<void()> onDeactivate;  // the app lost the front (focus lost or minimised)
+  std::function<void()> onActivate;        // the app came to the front
+  std::function<void()> onDeactivate;      // the app lost the front (focus lost or minimised)
+  std::function<void()> onFramePresented;  // a frame has just been put on the screen
   std::function<void(std::string_view name, bool down)> onKey;
   std::function<void(std::string_view name, bool down)> onButton;
 };

@@ -45,6 +45,22 @@ class LruCache {
     index_.erase(it);
   }
 
+  bool contains(const Key& key) const { return index_.count(key) != 0; }
+
+  // Removes every entry for which drop(key, value) holds.
+  template <class Predicate>
+  void eraseIf(Predicate drop) {
+    for (auto it = order_.begin(); it != order_.end();) {
+      if (drop(it->key, it->value)) {
+        bytes_ -= it->bytes;
+        index_.erase(it->key);
+        it = order_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
   void clear() {
     index_.clear();
     order_.clear();

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/device_geometry.hpp"
+#include "platform/render/drawing_uses.hpp"
 #include "platform/render/glow_filter.hpp"
+#include "platform/render/paint_list.hpp"
 #include "platform/render/svg_rasters.hpp"
+#include "platform/render/text_layout.hpp"
 #include "platform/render/text_rasters.hpp"
 #include "platform/stage/clip.hpp"
 #include "platform/stage/stage.hpp"
@@ -17,23 +22,15 @@ namespace latchkey {
 namespace {
 
 constexpr std::size_t kSvgCacheBytes = std::size_t(256) << 20;
-constexpr std::size_t kTextCacheBytes = std::size_t(64) << 20;
+constexpr std::size_t kTextCacheBytes = std::size_t(16) << 20;
+// Rasters made ahead of need leave room in the cache for what frames ask for themselves.
+constexpr double kPrefetchShare = 0.75;
 // Cairo refuses larger images.
 constexpr double kMaxRasterSide = 8192;
 
-cairo_matrix_t toCairo(const Transform& t) {
-  return {t.a, t.b, t.c, t.d, t.tx, t.ty};
-}
-Transform fromCairo(const cairo_matrix_t& m) {
-  return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-}
-Transform scaling(double sx, double sy) {
-  return {sx, 0, 0, sy, 0, 0};
-}
-
-// Translation and positive scale only: rasters made at that scale can be blitted unfiltered.
-bool axisAligned(const Transform& t) {
-  return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9 && t.a > 0 && t.d > 0;
+int workerCount() {
+  // One core stays with the thread that draws the frames.
+  return int(std::clamp(std::thread::hardware_concurrency(), 2u, 5u)) - 1;
 }
 
 double scaleOfX(const Transform& t) {
@@ -41,49 +38,6 @@ double scaleOfX(const Transform& t) {
 }
 double scaleOfY(const Transform& t) {
   return std::hypot(t.c, t.d);
-}
-
-Rect intersected(const Rect& a, const Rect& b) {
-  double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-  if (r <= l || bt <= t) return {};
-  return {l, t, r - l, bt - t};
-}
-
-Rect expanded(const Rect& r, double by) {
-  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
-// Whole pixels covering r.
-Rect pixelAligned(const Rect& r) {
-  double l = std::floor(r.x), t = std::floor(r.y);
-  return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
-}
-
-void blit(cairo_t* cr, cairo_surface_t* surface, double x, double y, double alpha, bool opaque) {
-  cairo_identity_matrix(cr);
-  x = std::round(x);
-  y = std::round(y);
-  cairo_set_source_surface(cr, surface, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-  if (alpha >= 1) {
-    // An opaque raster replaces what is beneath, which skips blending.
-    if (opaque) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(surface),
-                    cairo_image_surface_get_height(surface));
-    cairo_fill(cr);
-    if (opaque) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  } else {
-    cairo_paint_with_alpha(cr, alpha);
-  }
-}
-
-void drawThrough(cairo_t* cr, cairo_surface_t* surface, const Transform& t, double alpha) {
-  cairo_matrix_t m = toCairo(t);
-  cairo_set_matrix(cr, &m);
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint_with_alpha(cr, alpha);
 }
 
 bool drawsLayer(const Layer& layer, int frame) {
@@ -96,50 +50,76 @@ Transform layerTransform(const Layer& layer, int frame, const Transform& clipToD
   return clipToDevice * Transform::place(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
 }
 
-// FNV-1a over the state that decides how a glowing subtree looks.
-struct Signature {
-  std::uint64_t value = 1469598103934665603ull;
-  void bytes(const void* p, std::size_t n) {
-    auto b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) value = (value ^ b[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void add(const T& v) {
-    bytes(&v, sizeof v);
-  }
-  void add(const std::string& s) {
-    add(s.size());
-    bytes(s.data(), s.size());
-  }
-  void add(const Glow& g) {
-    add(g.inner), add(g.colour), add(g.alpha), add(g.blurX), add(g.blurY), add(g.strength);
-  }
-  void add(const Transform& t) { add(t.a), add(t.b), add(t.c), add(t.d), add(t.tx), add(t.ty); }
-  void add(const Rect& r) { add(r.x), add(r.y), add(r.width), add(r.height); }
-  void content(const Clip& clip) {
-    add(clip.symbol());
-    add(clip.currentFrame());
-    if (const TextStyle* s = clip.textStyle()) {
-      add(clip.text()), add(s->font), add(s->size), add(s->bold), add(s->colour);
-      add(s->align), add(s->valign), add(s->width), add(s->height);
-    }
-    for (const Clip::Ptr& child : clip.children()) {
-      add(child.get());
-      add(child->visible());
-      if (!child->visible()) continue;
-      add(child->localTransform());
-      add(child->alpha());
-      add(child->glow().has_value());
-      if (child->glow()) add(*child->glow());
-      content(*child);
-    }
-  }
+// The linear part of a drawing's box in device pixels. Upright drawings snap to whole
+// pixels; turned ones get a raster of their own orientation, since Cairo's filtered
+// transformed paint costs far more per frame than a blit.
+struct PixelBox {
+  double a, b, c, d;
 };
+PixelBox pixelBoxOf(const Transform& t, double width, double height) {
+  PixelBox box{t.a * width, t.b * width, t.c * height, t.d * height};
+  if (axisAligned(t))
+    box.a = std::max(1.0, std::round(box.a)), box.d = std::max(1.0, std::round(box.d));
+  return box;
+}
+
+void addGlow(Signature& s, const Glow& g) {
+  s.add(g.inner), s.add(g.colour), s.add(g.alpha), s.add(g.blurX), s.add(g.blurY);
+  s.add(g.strength);
+}
+
+void addTextLook(Signature& s, const std::string& text, const TextStyle& style) {
+  s.add(text), s.add(style.font), s.add(style.size), s.add(style.bold), s.add(style.colour);
+  s.add(style.align), s.add(style.valign), s.add(style.width), s.add(style.height);
+}
+
+// The state that decides how a glowing subtree looks.
+void addContent(Signature& s, const Clip& clip) {
+  s.add(clip.symbol());
+  s.add(clip.currentFrame());
+  if (const TextStyle* style = clip.textStyle()) addTextLook(s, clip.text(), *style);
+  for (const Clip::Ptr& child : clip.children()) {
+    s.add(child.get());
+    s.add(child->visible());
+    if (!child->visible()) continue;
+    s.add(child->localTransform());
+    s.add(child->alpha());
+    s.add(child->glow().has_value());
+    if (child->glow()) addGlow(s, *child->glow());
+    addContent(s, *child);
+  }
+}
+
+PaintItem itemOf(PaintItem::Kind kind, const Rect& bounds, std::uint64_t signature, double alpha) {
+  PaintItem item;
+  item.kind = kind;
+  item.bounds = bounds;
+  item.signature = signature;
+  item.alpha = alpha;
+  return item;
+}
+
+// Shaping a first text loads the font configuration and faces, which takes a good part of a
+// first frame: done on a thread of its own while the rest of start-up goes on.
+void warmUpFonts() {
+  SurfacePtr scratch = makeImage(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(scratch.get());
+  PangoLayout* layout = createTextLayout(cr, "Aa", TextStyle{});
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+}
+
+Rect surfaceRect(cairo_surface_t* surface, double x, double y) {
+  return {x, y, double(cairo_image_surface_get_width(surface)),
+          double(cairo_image_surface_get_height(surface))};
+}
 
 }  // namespace
 
 struct Renderer::Impl {
-  SvgRasters svgs{kSvgCacheBytes};
+  std::jthread fonts{warmUpFonts};
+  SvgRasters svgs{kSvgCacheBytes, workerCount()};
   TextRasters texts{kTextCacheBytes};
   struct GlowResult {
     std::uint64_t signature = 0;
@@ -150,14 +130,27 @@ struct Renderer::Impl {
   };
   std::unordered_map<const Clip*, GlowResult> glows;
   std::uint64_t drawCount = 0;
-  Rect target;  // the device area being drawn
+  Rect target;                 // the device area being drawn
+  std::uint64_t usesSeen = 0;  // the drawing uses taken for rasterising ahead
+  // Listing only to learn which rasters a frame needs: texts and glows are left out.
+  bool listingAhead = false;
+  Transform stageToDevice;
 
-  void drawClip(const Clip& clip, cairo_t* cr, const Transform& parentToDevice, double opacity);
-  void drawContent(const Clip& clip, cairo_t* cr, const Transform& toDevice, double opacity);
-  void drawLayer(const Layer& layer, int frame, cairo_t* cr, const Transform& toDevice,
-                 double opacity);
-  void drawText(const Clip& clip, cairo_t* cr, const Transform& toDevice, double opacity);
-  void drawGlowing(const Clip& clip, cairo_t* cr, const Transform& toDevice, double opacity);
+  cairo_surface_t* lastImage = nullptr;
+  Rect lastArea;
+  PaintList lastList;
+
+  PaintList list(const Clip& root, const Rect& area, const Transform& base, int width, int height);
+  void finishFrame();
+  void prefetchAnnounced();
+
+  void listClip(const Clip& clip, const Transform& parentToDevice, double opacity, PaintList& out);
+  void listContent(const Clip& clip, const Transform& toDevice, double opacity, PaintList& out);
+  void listLayer(const Layer& layer, int frame, const Transform& toDevice, double opacity,
+                 PaintList& out);
+  void listText(const Clip& clip, const Transform& toDevice, double opacity, PaintList& out);
+  void listGlowing(const Clip& clip, const Transform& toDevice, double opacity, PaintList& out);
+  void fetchRasters(PaintList& list);
   const TextRaster& textRaster(const Clip& clip, const Transform& toDevice);
   Rect deviceBounds(const Clip& clip, const Transform& toDevice);
   Rect textBounds(const Clip& clip, const Transform& toDevice);
@@ -165,94 +158,186 @@ struct Renderer::Impl {
   bool piecesApart(const Clip& clip, const Transform& toDevice);
 };
 
-void Renderer::Impl::drawClip(const Clip& clip, cairo_t* cr, const Transform& parentToDevice,
-                              double opacity) {
+PaintList Renderer::Impl::list(const Clip& root, const Rect& area, const Transform& base, int width,
+                               int height) {
+  target = area;
+  stageToDevice = base * scaling(width / Stage::kWidth, height / Stage::kHeight);
+  ++drawCount;
+  svgs.releaseUnused();
+  prefetchAnnounced();
+  PaintList out;
+  listClip(root, stageToDevice, 1, out);
+  fetchRasters(out);
+  return out;
+}
+
+void Renderer::Impl::finishFrame() {
+  // A glow not listed this frame has left the screen; its raster would only hold memory.
+  std::erase_if(glows, [&](const auto& entry) { return entry.second.usedInDraw != drawCount; });
+}
+
+// The drawings of libraries loaded since the last frame, rasterised by the workers at this
+// frame's scale while the player is still elsewhere. Within the budget each library gets its
+// turn in rotation, so that every module has its largest drawings (which cost a first frame
+// the most) made first, those of its earliest frames before the others.
+void Renderer::Impl::prefetchAnnounced() {
+  struct Wanted {
+    std::shared_ptr<const SvgDocument> document;
+    SvgRasters::Key key;
+    double area;
+    int firstFrame;
+  };
+  std::vector<std::vector<Wanted>> libraries;
+  for (std::vector<DrawingUse>& uses : drawingUsesSince(usesSeen)) {
+    std::vector<Wanted>& wanted = libraries.emplace_back();
+    for (DrawingUse& use : uses) {
+      std::shared_ptr<const SvgDocument> document = use.document.lock();
+      if (!document) continue;
+      PixelBox box = pixelBoxOf(stageToDevice * use.box, 1, 1);
+      if (SvgRasters::largestSide(box.a, box.b, box.c, box.d) > kMaxRasterSide) continue;
+      wanted.push_back({document, SvgRasters::keyOf(*document, box.a, box.b, box.c, box.d),
+                        std::round(std::abs(box.a * box.d - box.b * box.c)), use.firstFrame});
+    }
+    std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& x, const Wanted& y) {
+      return x.area != y.area ? x.area > y.area : x.firstFrame < y.firstFrame;
+    });
+  }
+  const auto budget = std::size_t(double(svgs.capacity()) * kPrefetchShare);
+  std::size_t committed = svgs.committedBytes();
+  for (std::size_t turn = 0;; ++turn) {
+    bool any = false;
+    for (const std::vector<Wanted>& wanted : libraries) {
+      if (turn >= wanted.size()) continue;
+      any = true;
+      const Wanted& w = wanted[turn];
+      auto bytes = std::size_t(w.area * 4);
+      if (committed + bytes > budget) continue;
+      if (svgs.request(w.document, w.key, SvgRasters::Need::Ahead)) committed += bytes;
+    }
+    if (!any) break;
+  }
+}
+
+void Renderer::Impl::listClip(const Clip& clip, const Transform& parentToDevice, double opacity,
+                              PaintList& out) {
   if (!clip.visible()) return;
   double alpha = opacity * clip.alpha();
   if (alpha <= 0) return;
   Transform toDevice = parentToDevice * clip.localTransform();
-  if (clip.glow()) {
-    drawGlowing(clip, cr, toDevice, alpha);
+  if (clip.glow() && !listingAhead) {
+    listGlowing(clip, toDevice, alpha, out);
     return;
   }
-  if (alpha >= 1 || piecesApart(clip, toDevice)) {
-    drawContent(clip, cr, toDevice, alpha);
+  if (alpha >= 1 || listingAhead || piecesApart(clip, toDevice)) {
+    listContent(clip, toDevice, alpha, out);
     return;
   }
   Rect area = pixelAligned(intersected(deviceBounds(clip, toDevice), target));
   if (area.empty()) return;
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
-  cairo_clip(cr);
-  cairo_push_group(cr);
-  drawContent(clip, cr, toDevice, 1);
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_restore(cr);
+  Signature s;
+  s.add(PaintItem::Kind::Group), s.add(area), s.add(alpha);
+  out.push_back(itemOf(PaintItem::Kind::Group, area, s.value, 1));
+  listContent(clip, toDevice, 1, out);
+  Signature e;
+  e.add(PaintItem::Kind::End), e.add(area), e.add(alpha);
+  out.push_back(itemOf(PaintItem::Kind::End, area, e.value, alpha));
 }
 
-void Renderer::Impl::drawContent(const Clip& clip, cairo_t* cr, const Transform& toDevice,
-                                 double opacity) {
+void Renderer::Impl::listContent(const Clip& clip, const Transform& toDevice, double opacity,
+                                 PaintList& out) {
   if (clip.symbol())
     for (const Layer& layer : clip.symbol()->layers)
       if (drawsLayer(layer, clip.currentFrame()))
-        drawLayer(layer, clip.currentFrame(), cr, toDevice, opacity);
-  if (clip.isText()) drawText(clip, cr, toDevice, opacity);
-  for (const Clip::Ptr& child : clip.children()) drawClip(*child, cr, toDevice, opacity);
+        listLayer(layer, clip.currentFrame(), toDevice, opacity, out);
+  if (clip.isText() && !listingAhead) listText(clip, toDevice, opacity, out);
+  for (const Clip::Ptr& child : clip.children()) listClip(*child, toDevice, opacity, out);
 }
 
-void Renderer::Impl::drawLayer(const Layer& layer, int frame, cairo_t* cr,
-                               const Transform& toDevice, double opacity) {
+void Renderer::Impl::listLayer(const Layer& layer, int frame, const Transform& toDevice,
+                               double opacity, PaintList& out) {
   double alpha = opacity * layer.placementAt(frame).alpha;
   if (alpha <= 0) return;
   Transform t = layerTransform(layer, frame, toDevice);
-  // The layer's box in device pixels. Upright drawings snap to whole pixels; turned ones get
-  // a raster of their own orientation, since Cairo's filtered transformed paint costs far
-  // more per frame than a blit.
-  double a = t.a * layer.width, b = t.b * layer.width;
-  double c = t.c * layer.height, d = t.d * layer.height;
-  if (axisAligned(t)) a = std::max(1.0, std::round(a)), d = std::max(1.0, std::round(d));
-  if (SvgRasters::largestSide(a, b, c, d) > kMaxRasterSide) {
+  PixelBox box = pixelBoxOf(t, layer.width, layer.height);
+  Signature s;
+  if (SvgRasters::largestSide(box.a, box.b, box.c, box.d) > kMaxRasterSide) {
     // Larger than any raster Cairo holds: drawn as vectors.
-    cairo_save(cr);
-    cairo_matrix_t m =
-        toCairo(t * scaling(layer.width / layer.svg->width(), layer.height / layer.svg->height()));
-    cairo_set_matrix(cr, &m);
-    cairo_push_group(cr);
-    layer.svg->render(cr, layer.svg->width(), layer.svg->height());
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    Rect bounds = pixelAligned(intersected(t.apply(Rect{0, 0, layer.width, layer.height}), target));
+    if (bounds.empty()) return;
+    Transform through =
+        t * scaling(layer.width / layer.svg->width(), layer.height / layer.svg->height());
+    s.add(PaintItem::Kind::Vector), s.add(layer.svg->id()), s.add(through), s.add(alpha);
+    PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Vector, bounds, s.value, alpha));
+    item.drawing = layer.svg;
+    item.transform = through;
     return;
   }
-  const SvgRaster& raster = svgs.get(*layer.svg, a, b, c, d);
-  blit(cr, raster.surface.get(), std::round(t.tx) + raster.x, std::round(t.ty) + raster.y, alpha,
-       raster.opaque);
+  SvgRasters::Key key = SvgRasters::keyOf(*layer.svg, box.a, box.b, box.c, box.d);
+  Rect bounds = SvgRasters::placeOf(key);
+  double x = std::round(t.tx) + bounds.x, y = std::round(t.ty) + bounds.y;
+  bounds.x = x, bounds.y = y;
+  // Off the target, it paints nothing: no raster is needed for it.
+  if (!bounds.overlaps(target)) return;
+  s.add(PaintItem::Kind::Image), s.add(key), s.add(x), s.add(y), s.add(alpha);
+  PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Image, bounds, s.value, alpha));
+  item.drawing = layer.svg;
+  item.raster = key;
+  item.x = x, item.y = y;
+}
+
+// Rasters not cached yet are made at once on the workers, the frame's own thread making
+// those no worker has started; the list holds the images from then on.
+void Renderer::Impl::fetchRasters(PaintList& list) {
+  for (const PaintItem& item : list)
+    if (item.kind == PaintItem::Kind::Image && item.drawing)
+      svgs.request(item.drawing, item.raster, SvgRasters::Need::Now);
+  for (PaintItem& item : list) {
+    if (item.kind != PaintItem::Kind::Image || !item.drawing) continue;
+    const SvgRaster& raster = svgs.get(item.drawing, item.raster);
+    item.surface = raster.surface;
+    item.opaque = raster.opaque;
+    item.drawing.reset();
+  }
 }
 
 const TextRaster& Renderer::Impl::textRaster(const Clip& clip, const Transform& toDevice) {
   return texts.get(clip.text(), *clip.textStyle(), scaleOfX(toDevice), scaleOfY(toDevice));
 }
 
-void Renderer::Impl::drawText(const Clip& clip, cairo_t* cr, const Transform& toDevice,
-                              double opacity) {
+void Renderer::Impl::listText(const Clip& clip, const Transform& toDevice, double opacity,
+                              PaintList& out) {
   const TextRaster& raster = textRaster(clip, toDevice);
   if (!raster.surface) return;
   Transform t = toDevice * Transform{1, 0, 0, 1, raster.x, raster.y};
-  if (axisAligned(t))
-    blit(cr, raster.surface.get(), t.tx, t.ty, opacity, false);
-  else
-    drawThrough(cr, raster.surface.get(), t * scaling(1 / raster.scaleX, 1 / raster.scaleY),
-                opacity);
+  Signature s;
+  addTextLook(s, clip.text(), *clip.textStyle());
+  s.add(raster.scaleX), s.add(raster.scaleY), s.add(opacity);
+  if (axisAligned(t)) {
+    double x = std::round(t.tx), y = std::round(t.ty);
+    Rect bounds = surfaceRect(raster.surface.get(), x, y);
+    if (!bounds.overlaps(target)) return;
+    s.add(PaintItem::Kind::Image), s.add(x), s.add(y);
+    PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Image, bounds, s.value, opacity));
+    item.surface = raster.surface;
+    item.x = x, item.y = y;
+    return;
+  }
+  Transform through = t * scaling(1 / raster.scaleX, 1 / raster.scaleY);
+  Rect bounds = pixelAligned(
+      intersected(expanded(through.apply(surfaceRect(raster.surface.get(), 0, 0)), 1), target));
+  if (bounds.empty()) return;
+  s.add(PaintItem::Kind::Through), s.add(through);
+  PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Through, bounds, s.value, opacity));
+  item.surface = raster.surface;
+  item.transform = through;
 }
 
-void Renderer::Impl::drawGlowing(const Clip& clip, cairo_t* cr, const Transform& toDevice,
-                                 double opacity) {
+void Renderer::Impl::listGlowing(const Clip& clip, const Transform& toDevice, double opacity,
+                                 PaintList& out) {
   const Glow& glow = *clip.glow();
   double blurX = glow.blurX * scaleOfX(toDevice), blurY = glow.blurY * scaleOfY(toDevice);
   Signature sig;
-  sig.add(toDevice), sig.add(target), sig.add(glow), sig.content(clip);
+  sig.add(toDevice), sig.add(target), addGlow(sig, glow), addContent(sig, clip);
   GlowResult& result = glows[&clip];
   result.usedInDraw = drawCount;
   if (!result.surface || result.signature != sig.value) {
@@ -262,17 +347,28 @@ void Renderer::Impl::drawGlowing(const Clip& clip, cairo_t* cr, const Transform&
         intersected(expanded(deviceBounds(clip, toDevice), reach), expanded(target, reach)));
     if (area.empty()) return;
     SurfacePtr subtree = makeImage(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
-    cairo_t* sub = cairo_create(subtree.get());
     Rect outerTarget = target;
     target = {0, 0, area.width, area.height};
-    drawContent(clip, sub, Transform{1, 0, 0, 1, -area.x, -area.y} * toDevice, 1);
-    target = outerTarget;
+    PaintList inner;
+    listContent(clip, Transform{1, 0, 0, 1, -area.x, -area.y} * toDevice, 1, inner);
+    fetchRasters(inner);
+    cairo_t* sub = cairo_create(subtree.get());
+    paintList(inner, sub, target, false);
     cairo_destroy(sub);
+    target = outerTarget;
     result.surface = applyGlow(subtree.get(), glow, blurX, blurY);
     result.x = area.x;
     result.y = area.y;
   }
-  if (result.surface) blit(cr, result.surface.get(), result.x, result.y, opacity, false);
+  if (!result.surface) return;
+  Signature s;
+  s.add(PaintItem::Kind::Image), s.add(result.signature), s.add(result.x), s.add(result.y);
+  s.add(opacity);
+  PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Image,
+                                            surfaceRect(result.surface.get(), result.x, result.y),
+                                            s.value, opacity));
+  item.surface = result.surface;
+  item.x = result.x, item.y = result.y;
 }
 
 Rect Renderer::Impl::textBounds(const Clip& clip, const Transform& toDevice) {
@@ -330,20 +426,38 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(const Clip& root, cairo_t* cr, int width, int height) {
   if (width <= 0 || height <= 0) return;
-  cairo_save(cr);
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   Transform base = fromCairo(m);
-  cairo_rectangle(cr, 0, 0, width, height);
-  cairo_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  impl_->target = base.apply(Rect{0, 0, double(width), double(height)});
-  ++impl_->drawCount;
-  impl_->drawClip(root, cr, base * scaling(width / Stage::kWidth, height / Stage::kHeight), 1);
-  cairo_restore(cr);
-  // A glow not drawn this frame has left the screen; its raster would only hold memory.
-  std::erase_if(impl_->glows,
-                [&](const auto& entry) { return entry.second.usedInDraw != impl_->drawCount; });
+  Rect area = pixelAligned(base.apply(Rect{0, 0, double(width), double(height)}));
+  PaintList list = impl_->list(root, area, base, width, height);
+  paintList(list, cr, area, false);
+  impl_->finishFrame();
+}
+
+std::vector<PixelRect> Renderer::redraw(const Clip& root, cairo_surface_t* image) {
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  if (width <= 0 || height <= 0) return {};
+  Rect area{0, 0, double(width), double(height)};
+  PaintList list = impl_->list(root, area, Transform{}, width, height);
+  std::vector<Rect> regions;
+  if (image != impl_->lastImage || area != impl_->lastArea)
+    regions = {area};
+  else
+    regions = changedRegions(impl_->lastList, list, area);
+  cairo_t* cr = cairo_create(image);
+  for (const Rect& region : regions) paintList(list, cr, region, true);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  impl_->finishFrame();
+  impl_->lastImage = image;
+  impl_->lastArea = area;
+  impl_->lastList = std::move(list);
+  std::vector<PixelRect> painted;
+  for (const Rect& r : regions)
+    painted.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+  return painted;
 }
 
 void Renderer::writePng(const Clip& root, const std::string& path, int width, int height) {
@@ -359,10 +473,34 @@ void Renderer::writePng(const Clip& root, const std::string& path, int width, in
     throw std::runtime_error(path + ": " + cairo_status_to_string(status));
 }
 
+void Renderer::prefetch(const Clip& root, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  Impl& impl = *impl_;
+  impl.target = {0, 0, double(width), double(height)};
+  impl.stageToDevice = scaling(width / Stage::kWidth, height / Stage::kHeight);
+  impl.listingAhead = true;
+  PaintList list;
+  impl.listClip(root, impl.stageToDevice, 1, list);
+  impl.listingAhead = false;
+  for (const PaintItem& item : list)
+    if (item.kind == PaintItem::Kind::Image && item.drawing)
+      impl.svgs.request(item.drawing, item.raster, SvgRasters::Need::Now);
+}
+
+void Renderer::finishPrefetch() {
+  impl_->svgs.finishRequests();
+}
+
+std::size_t Renderer::rasterBytes() const {
+  return impl_->svgs.bytes();
+}
+
 void Renderer::clearCache() {
   impl_->svgs.clear();
   impl_->texts.clear();
   impl_->glows.clear();
+  impl_->lastList.clear();
+  impl_->lastImage = nullptr;
 }
 
 }  // namespace latchkey

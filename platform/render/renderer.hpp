@@ -1,16 +1,32 @@
 // Draws the display tree with Cairo: SVG drawings through librsvg, cached as rasters per
 // pixel size, texts as Pango layouts, opacity, and inner and outer glows. The stage's
 // 800 by 480 units are stretched to the target's pixel size in both directions.
+//
+// A frame is first listed as the images it paints, in order, with where each lands; the
+// list is then painted. Keeping the last frame's list lets redraw() paint only the pixels
+// whose images changed since, and tell that nothing visible changed at all. Rasters a
+// frame lacks are made on worker threads at once, and the drawings of a library just
+// loaded are rasterised there ahead of need.
 #pragma once
 
 #include <cairo.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace latchkey {
 
 class Clip;
+
+// A rectangle of whole pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 
 class Renderer {
  public:
@@ -21,8 +37,20 @@ class Renderer {
 
   // Draws the tree under root over a width by height pixel area of cr, starting at (0, 0).
   void draw(const Clip& root, cairo_t* cr, int width, int height);
+  // Brings image, an ARGB32 image the stage fills, up to date with the tree: black where
+  // nothing is drawn. Only the pixels that changed since the last redraw into the same image
+  // are painted again; the first redraw, or one after the image or its size changed, paints
+  // them all. Returns the rectangles painted, none when nothing visible changed.
+  std::vector<PixelRect> redraw(const Clip& root, cairo_surface_t* image);
   // Renders into a new image and writes it as PNG; throws std::runtime_error on failure.
   void writePng(const Clip& root, const std::string& path, int width, int height);
+  // Has the workers rasterise the drawings a frame of this size would show, and returns at
+  // once: the frame drawn later finds them made, or on their way.
+  void prefetch(const Clip& root, int width, int height);
+  // Waits until the rasters asked for ahead of need are made.
+  void finishPrefetch();
+  // The bytes of drawing rasters held.
+  std::size_t rasterBytes() const;
   // Drops every cached raster and layout.
   void clearCache();
 

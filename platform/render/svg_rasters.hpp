@@ -1,12 +1,23 @@
 // SVG drawings rendered once per pixel size and orientation and kept as rasters, so that
-// drawing a frame is mostly blitting.
+// drawing a frame is mostly blitting. Rasters can be asked for ahead of need: worker
+// threads make them meanwhile, and a frame that needs one still in the making waits for it
+// (or makes it itself when no worker has started it). Everything but the workers' own
+// rendering happens on the thread that owns the cache.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/render/cairo_ptr.hpp"
 #include "platform/render/lru_cache.hpp"
 #include "platform/render/svg_document.hpp"
+#include "platform/stage/geometry.hpp"
 
 namespace latchkey {
 
@@ -21,26 +32,76 @@ struct SvgRaster {
 
 class SvgRasters {
  public:
-  explicit SvgRasters(std::size_t capacityBytes) : cache_(capacityBytes) {}
+  // The linear part of a drawing's box in pixels, in sixteenths of a pixel: orientations
+  // that differ by less share a raster.
+  struct Key {
+    std::uint64_t document = 0;
+    std::int64_t a = 0, b = 0, c = 0, d = 0;
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
 
-  // The drawing rendered so that its whole box maps through the linear part (a, b, c, d),
-  // in pixels: an upright drawing of w by h pixels is (w, 0, 0, h). Orientations that
-  // differ by under a sixteenth of a pixel share a raster.
-  const SvgRaster& get(const SvgDocument& document, double a, double b, double c, double d);
+  SvgRasters(std::size_t capacityBytes, int workers);
+  ~SvgRasters();
+  SvgRasters(const SvgRasters&) = delete;
+  SvgRasters& operator=(const SvgRasters&) = delete;
+
+  // The key of the drawing rendered so that its whole box maps through the linear part
+  // (a, b, c, d), in pixels: an upright drawing of w by h pixels is (w, 0, 0, h).
+  static Key keyOf(const SvgDocument& document, double a, double b, double c, double d);
+  // The pixels the raster of that key covers, relative to the drawing's origin, without
+  // making it.
+  static Rect placeOf(const Key& key);
   // How large a raster of that linear part would be, to refuse sizes Cairo cannot hold.
   static double largestSide(double a, double b, double c, double d);
-  void clear() { cache_.clear(); }
+
+  // The raster, from the cache, from a worker (waiting if one is making it) or made now.
+  const SvgRaster& get(const std::shared_ptr<const SvgDocument>& document, const Key& key);
+  // Has a worker make the raster unless it is cached or on its way already. What a frame
+  // about to be drawn needs goes before what is made ahead of need.
+  enum class Need { Now, Ahead };
+  // Returns whether it was new work.
+  bool request(const std::shared_ptr<const SvgDocument>& document, const Key& key, Need need);
+  // Rasters cached or on their way, in bytes.
+  std::size_t committedBytes() const;
+  std::size_t capacity() const { return capacity_; }
+  // Waits until every requested raster is made, and caches them.
+  void finishRequests();
+  // Drops the rasters of drawings that no loaded library holds any more.
+  void releaseUnused();
+  std::size_t bytes() const { return cache_.bytes(); }
+  void clear();
 
  private:
-  struct Key {
-    const SvgDocument* document;
-    std::int64_t a, b, c, d;
-    friend bool operator==(const Key&, const Key&) = default;
+  struct Cached {
+    SvgRaster raster;
+    std::weak_ptr<const SvgDocument> document;
+  };
+  struct Job {
+    Key key;
+    std::shared_ptr<const SvgDocument> document;
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
-  LruCache<Key, SvgRaster, KeyHash> cache_;
+
+  static SvgRaster render(const SvgDocument& document, const Key& key);
+  void work();
+  void collectMade();
+  const SvgRaster& keep(const Key& key, const std::shared_ptr<const SvgDocument>& document,
+                        SvgRaster raster);
+
+  std::size_t capacity_;
+  LruCache<Key, Cached, KeyHash> cache_;
+
+  mutable std::mutex lock_;
+  std::condition_variable wake_;
+  std::condition_variable made_;
+  std::deque<Job> queued_;
+  std::map<Key, std::shared_ptr<const SvgDocument>> running_;
+  std::vector<std::pair<Job, SvgRaster>> finished_;
+  std::size_t pendingBytes_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace latchkey

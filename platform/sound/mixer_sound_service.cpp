@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <iostream>
 #include <mutex>
 #include <string>
 
 #include "platform/device/quiet_stderr.hpp"
+#include "platform/device/sdl_handles.hpp"
 #include "platform/sound/sound_library.hpp"
 #include "platform/sound/wav_encoding.hpp"
 
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 
-bool deviceTaken = false;
+std::atomic<bool> deviceTaken{false};
 
 // SDL calls this on its audio thread (and inside Mix_HaltChannel on ours): it only notes
 // the channel, for the main thread to pick up.
@@ -36,17 +38,36 @@ int mixerVolume(double volume) {
 }  // namespace
 
 MixerSoundService::MixerSoundService() {
+  opening_ = std::async(std::launch::async, [this] { open(); });
+}
+
+void MixerSoundService::open() {
   open_ = openDevice();
   if (open_) loadSounds();
+  // SDL keeps its error text per thread; a thread SDL did not start frees it by hand.
+  SDL_TLSCleanup();
+}
+
+void MixerSoundService::ready() const {
+  if (opening_.valid()) opening_.get();
+}
+
+bool MixerSoundService::silent() const {
+  ready();
+  return !open_;
 }
 
 MixerSoundService::~MixerSoundService() {
+  ready();
   if (!open_) return;
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    std::lock_guard hold(sdlSubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   {
     std::lock_guard lock(finishedLock);
     finishedChannels.clear();
@@ -55,20 +76,24 @@ MixerSoundService::~MixerSoundService() {
 }
 
 bool MixerSoundService::openDevice() {
-  if (deviceTaken) {
+  if (deviceTaken.exchange(true)) {
     std::cerr << "sound: another sound service holds the audio device; running silent\n";
     return false;
   }
-  deviceTaken = true;
   std::string problem;
   {
     // Without a sound card ALSA prints a page of its own errors; one line below says it.
     QuietStderr quiet;
+    std::unique_lock starting(sdlSubsystemLock());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       problem = std::string("no audio (") + SDL_GetError() + ")";
-    } else if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      problem = std::string("cannot open the audio device (") + Mix_GetError() + ")";
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      starting.unlock();
+      if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        problem = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+        std::lock_guard stopping(sdlSubsystemLock());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
     }
   }
   if (!problem.empty()) {
@@ -94,6 +119,7 @@ void MixerSoundService::loadSounds() {
 }
 
 bool MixerSoundService::has(std::string_view name) const {
+  ready();
   return open_ ? chunks_.count(name) != 0 : findSound(name) != nullptr;
 }
 
@@ -109,6 +135,7 @@ int MixerSoundService::freeChannel() {
 
 void MixerSoundService::start(PlaybackId id, std::string_view name, int repetitions,
                               double volume) {
+  ready();
   if (!open_) return;
   const int channel = freeChannel();
   if (channel < 0) return;
@@ -130,6 +157,7 @@ void MixerSoundService::halt(PlaybackId id) {
 }
 
 void MixerSoundService::haltAll() {
+  ready();
   if (!open_) return;
   for (std::size_t c = 0; c < channelPlayback_.size(); ++c) release(int(c));
   Mix_HaltChannel(-1);
@@ -141,6 +169,7 @@ bool MixerSoundService::isPlaying(PlaybackId id) {
 }
 
 void MixerSoundService::collectFinished() {
+  ready();
   if (!open_) return;
   std::vector<int> finished;
   {

@@ -1,9 +1,12 @@
 // The desktop sound service, on SDL_mixer. Each playback gets a mixer channel of its own.
+// Opening the device and making the sounds happen on a thread of their own from the start,
+// off the way to the first frame; the first call that needs them waits for them.
 // Without an audio device it runs silent: it says so once, and its playbacks end at once,
 // so the app carries on unchanged. Only one may hold the device at a time; a second one
 // runs silent.
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -21,7 +24,7 @@ class MixerSoundService : public SoundService {
   ~MixerSoundService() override;
 
   bool has(std::string_view name) const override;
-  bool silent() const { return !open_; }
+  bool silent() const;
 
  protected:
   void start(PlaybackId id, std::string_view name, int repetitions, double volume) override;
@@ -31,6 +34,9 @@ class MixerSoundService : public SoundService {
   bool isPlaying(PlaybackId id) override;
 
  private:
+  void open();
+  // Waits until the device is open (or known missing) and the sounds are made.
+  void ready() const;
   bool openDevice();
   void loadSounds();
   int freeChannel();
@@ -42,6 +48,8 @@ class MixerSoundService : public SoundService {
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
   std::vector<PlaybackId> channelPlayback_;  // 0 for a channel nobody plays on
   std::unordered_map<PlaybackId, int> playbackChannel_;
+  // Last, and started in the constructor's body: the thread fills the members above.
+  mutable std::future<void> opening_;
 };
 
 }  // namespace latchkey

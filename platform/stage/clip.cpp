@@ -188,7 +188,9 @@ void Clip::changeFrame(int frame) {
   int old = frame_;
   frame_ = frame;
   ++frameChanges_;
-  touch();
+  // A timeline without layers draws nothing on any of its frames: moving along it changes
+  // nothing on the screen.
+  if (!symbol_ || !symbol_->layers.empty()) touch();
   syncChildrenToFrame(old);
   // Being sent to a frame is an arrival there, on the stage or not.
   arrived_ = true;
