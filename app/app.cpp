@@ -1,6 +1,10 @@
 #include "app/app.hpp"
 
+#include <cstdlib>
+
 #include "engine/game_module.hpp"
+#include "launcher/language_store.hpp"
+#include "platform/locale/display_languages.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
 #include "platform/web/recording_browser.hpp"
@@ -27,22 +31,28 @@ App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
       adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)),
-      soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)) {}
+      soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)),
+      languageForThisRun_(languageForCode(options.lang)),
+      systemLanguage_(systemLanguage([](const char* name) { return std::getenv(name); })) {}
 
 App::~App() = default;
 
 void App::start() {
   if (soloGame_) {
     // One game alone plays its own timeline from the start: intro, title, instructions.
+    // Alone, the game still starts in the language the player chose in the launcher's menu.
+    std::string language = launcher::startingLanguage(
+        languageForThisRun_, launcher::LanguageStore::chosenIn(savesDir_), systemLanguage_);
     soloHolder_ = std::make_unique<ModuleHolder>(
-        modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_});
+        modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_, language});
     stage_.root().addChild(soloHolder_->clipPtr());
     soloHolder_->load(*soloGame_, [](Clip::Ptr) {});
     return;
   }
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
-      launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_)});
+      launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_), savesDir_,
+      languageForThisRun_, systemLanguage_});
 }
 
 void App::restart() {

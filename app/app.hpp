@@ -63,6 +63,8 @@ class App {
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;
   std::optional<std::string> soloGame_;
+  std::optional<std::string> languageForThisRun_;
+  std::string systemLanguage_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;
   bool active_ = true;

@@ -1,6 +1,10 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/locale/display_languages.hpp"
 
 namespace latchkey {
 namespace {
@@ -18,6 +22,14 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
   cli.add_flag("--no-ads", options.noAds, "Show no advertising");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+  std::vector<std::string> codes;
+  for (const DisplayLanguage& language : displayLanguages()) codes.emplace_back(language.code);
+  // The codes are listed once, in the description, which wraps.
+  cli.add_option(
+         "--lang", options.lang,
+         "Play in this language for this run instead of the player's own: " + languageCodeList())
+      ->type_name("CODE")
+      ->check(CLI::IsMember(codes).description(""));
 }
 
 }  // namespace

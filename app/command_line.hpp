@@ -13,6 +13,7 @@ struct AppOptions {
   bool noAds = false;
   std::string game;  // G1, G2 or G3 alone, from the start of its timeline; empty: the launcher
   bool fullscreen = false;
+  std::string lang;  // a display language code for this run ("ja"); empty: the player's own
 };
 
 // Fills options from the arguments, or returns the exit status when the app should stop now:

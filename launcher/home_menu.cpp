@@ -55,6 +55,7 @@ void HomeMenu::startFrame() {
   gameMc.child("b3")->on(EventType::Touch, this, &HomeMenu::Thirdload);
   bindLinkClip(*gameMc.child("makerLogo"), [this](Event& e) { logofun(e); });
   bindLinkClip(*gameMc.child("storeBadge"), [this](Event& e) { logofun2(e); });
+  root_.languageMenu().bind(gameMc);
 }
 
 void HomeMenu::gameFrame(const Game& game) {
@@ -147,8 +148,8 @@ void HomeMenu::logofun2(Event&) {
 std::unique_ptr<ModuleHolder> HomeMenu::newHolder() const {
   const LauncherServices& services = root_.services();
   return std::make_unique<ModuleHolder>(
-      services.modules,
-      ModuleServices{services.stage, services.scheduler, services.browser, services.assetsDir});
+      services.modules, ModuleServices{services.stage, services.scheduler, services.browser,
+                                       services.assetsDir, root_.language()});
 }
 
 }  // namespace latchkey::launcher

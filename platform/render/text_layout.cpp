@@ -1,5 +1,7 @@
 #include "platform/render/text_layout.hpp"
 
+#include <glib.h>
+
 namespace latchkey {
 
 namespace {
@@ -14,6 +16,72 @@ PangoAlignment pangoAlignment(TextAlign align) {
       break;
   }
   return PANGO_ALIGN_LEFT;
+}
+
+bool anyCharacter(const std::string& text, bool (*test)(gunichar)) {
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+    if (test(g_utf8_get_char(at))) return true;
+  return false;
+}
+
+bool isHangul(gunichar c) {
+  return (c >= 0xac00 && c <= 0xd7a3) || (c >= 0x1100 && c <= 0x11ff) ||
+         (c >= 0x3130 && c <= 0x318f);
+}
+
+// Kana and Han: scripts written without spaces, whose lines may break between characters.
+bool isKanaOrHan(gunichar c) {
+  return (c >= 0x3040 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x4dbf) ||
+         (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
+
+// Korean is written with spaces between words and read badly when a word is split, so its
+// lines break only at spaces (a word longer than the line still breaks, as a last resort).
+void keepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(" \n", start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) {
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = guint(start);
+      whole->end_index = guint(end);
+      pango_attr_list_insert(attributes, whole);
+    }
+    start = end + 1;
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+// A last line of one or two characters reads as a stray in Japanese and Chinese: the
+// break before it moves back (to a place the line-break rules allow) so that it holds three.
+void avoidShortLastLine(PangoLayout* layout, const std::string& text) {
+  constexpr int kShortest = 3;
+  int lines = pango_layout_get_line_count(layout);
+  if (lines < 2) return;
+  PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+  PangoLayoutLine* before = pango_layout_get_line_readonly(layout, lines - 2);
+  if (last->is_paragraph_start) return;
+  const char* base = text.c_str();
+  long lastLength = g_utf8_strlen(base + last->start_index, last->length);
+  if (lastLength == 0 || lastLength >= kShortest) return;
+
+  gint count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+  long beforeStart = g_utf8_pointer_to_offset(base, base + before->start_index);
+  long breakAt = g_utf8_pointer_to_offset(base, base + last->start_index);
+  // Keep the line before at least as long as the new last line.
+  for (long at = breakAt - (kShortest - lastLength); at > beforeStart + kShortest; --at) {
+    if (at >= count || !attrs[at].is_line_break) continue;
+    std::size_t cut = std::size_t(g_utf8_offset_to_pointer(base, at) - base);
+    std::string broken = text.substr(0, cut) + '\n' + text.substr(cut);
+    pango_layout_set_text(layout, broken.c_str(), int(broken.size()));
+    if (pango_layout_get_line_count(layout) == lines) return;
+    break;
+  }
+  pango_layout_set_text(layout, text.c_str(), int(text.size()));
 }
 
 }  // namespace
@@ -38,7 +106,11 @@ PangoLayout* createTextLayout(cairo_t* cr, const std::string& text, const TextSt
   // With auto-dir, left alignment means "the paragraph's start": right for Arabic.
   pango_layout_set_auto_dir(layout, TRUE);
   pango_layout_set_alignment(layout, pangoAlignment(style.align));
+  bool korean = anyCharacter(text, isHangul);
+  if (korean) keepKoreanWordsWhole(layout, text);
   pango_layout_set_text(layout, text.c_str(), int(text.size()));
+  if (!korean && style.width > 0 && anyCharacter(text, isKanaOrHan))
+    avoidShortLastLine(layout, text);
   return layout;
 }
 
