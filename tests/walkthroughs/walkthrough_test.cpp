@@ -2,7 +2,8 @@
 // binary, headless and without ads, each on a fresh saves folder, as a player would play the
 // game from the menu. A script
 // whose first line reads "# flags: ..." runs with those words added to the app's command line
-// (for example "# flags: --game G1" plays G1 alone from its intro). A script passes when the
+// (for example "# flags: --game G1" plays G1 alone from its intro, "# flags: --lang ja" in
+// Japanese). A script passes when the
 // app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -107,10 +108,12 @@ TEST_P(Walkthrough, RunsToItsEnd) {
   const fs::path output = work.path() / "output.txt";
   std::string flags;
   for (const std::string& flag : scriptFlags(script)) flags += " " + quoted(fs::path(flag));
-  // The shots a script takes land in its own working folder.
-  const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
-                              " --headless --no-ads --data-dir " + quoted(saves) + flags +
-                              " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
+  // The shots a script takes land in its own working folder. The app would speak the
+  // locale's language, so the run leaves it out: a script names a language with --lang.
+  const std::string command =
+      "cd " + quoted(work.path()) + " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
+      quoted(app) + " --headless --no-ads --data-dir " + quoted(saves) + flags + " --script " +
+      quoted(script) + " > " + quoted(output) + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_NE(status, -1);
   ASSERT_TRUE(WIFEXITED(status)) << readAll(output);
