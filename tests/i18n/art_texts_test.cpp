@@ -16,6 +16,7 @@
 #include "games/g3/g3_config.hpp"
 #include "platform/art/library.hpp"
 #include "platform/render/svg_document.hpp"
+#include "platform/render/text_layout.hpp"
 
 namespace latchkey {
 namespace {
@@ -82,6 +83,43 @@ TEST(ArtTexts, TheCheckNamesAnUnmarkedTextAndAnUnmarkedDrawingText) {
   std::vector<std::string> svg =
       unmarkedSvgTexts(LATCHKEY_TEST_FIXTURES "/engine_game/art/item_view.svg");
   EXPECT_EQ(svg, std::vector<std::string>{"2 · 3 · 1"});
+}
+
+struct Size {
+  double width;
+  double height;
+};
+
+// The size a text takes when drawn in its style, in the style's units.
+Size drawnSize(const std::string& text, const TextStyle& style) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  PangoLayout* layout = createTextLayout(cr, text, style);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return {double(logical.width) / PANGO_SCALE, double(logical.height) / PANGO_SCALE};
+}
+
+// A translation longer than the English spills out of the box the art gives the text, over
+// the drawing beside it; localised symbols are checked with the engine's art.
+TEST(ArtTexts, EveryTranslatedTextFitsItsBoxInEveryLanguage) {
+  for (const char* file : kLibraries) {
+    auto library = Library::load(std::string(LATCHKEY_SOURCE_DIR "/") + file);
+    for (const std::string& name : library->symbolNames())
+      for (const Layer& layer : library->symbol(name)->layers) {
+        if (layer.kind != Layer::Kind::Text || !layer.translated) continue;
+        for (const auto& [language, text] : *layer.translated) {
+          Size size = drawnSize(text, layer.style);
+          EXPECT_LE(size.height, layer.style.height + 0.5)
+              << file << ": " << name << " " << layer.key << " / " << language << ": " << text;
+          EXPECT_LE(size.width, layer.style.width + 0.5)
+              << file << ": " << name << " " << layer.key << " / " << language << ": " << text;
+        }
+      }
+  }
 }
 
 struct Game {

@@ -64,7 +64,8 @@ def text_layer(key, cx, baseline, size, colour, width, lines=1, family="Noto San
                **placement):
     """A library text layer showing the translated text of key, centred on cx around where an
     SVG text of that size would sit on baseline; lines says how many lines the box holds."""
-    height = size * (1.5 + 1.3 * (lines - 1))
+    # a line of Noto takes about 1.4 times its size, a little more in Japanese and Chinese
+    height = size * 1.5 * lines
     middle = baseline - size * 0.35 - size * 0.65 * (lines - 1)
     layer = {"key": key, "font": family, "size": size, "bold": bold, "colour": colour,
              "align": "centre", "valign": "middle", "x": round(cx - width / 2, 1),

@@ -224,7 +224,7 @@ def build_slider():
     for i, frame in enumerate(PIECES):
         body += f'<g transform="translate({LEGEND_X - 88 + i * 46},326) scale(0.8)">{piece_art(frame)}</g>'
     layers = [{"svg": svg("slider62_board", 720, 420, body)},
-              text_layer("gearsRule", LEGEND_X, 310, 16, P["cream"], 200, lines=2,
+              text_layer("gearsRule", LEGEND_X, 310, 14, P["cream"], 204, lines=2,
                          family="Noto Serif", bold=True)]
     for k, (c, r) in cells.items():
         layers.append({"child": f"q{k}", "symbol": cell_symbol(TARGET.get(k)), "x": bx + c * CELL_PITCH, "y": by + r * CELL_PITCH})
@@ -303,7 +303,7 @@ def sliding_hint():
              f'<path d="M{sx + 26} {sy + 12} L{sx + 4 * step - 8} {sy + 12}" stroke="{P["brassHi"]}" stroke-width="2.5"/>'
              f'<path d="M{sx + 4 * step - 10} {sy + 7} L{sx + 4 * step - 2} {sy + 12} L{sx + 4 * step - 10} {sy + 17} Z" fill="{P["brassHi"]}"/>')
     tx = sx + 3 * step - 2
-    texts.append(hint_text("hintGearsRule", tx, 78, 160, 14, lines=3))
+    texts.append(hint_text("hintGearsRule", tx, 76, 160, 12, lines=3))
     return svg("hint62", w, h, body), texts
 
 
