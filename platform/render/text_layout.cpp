@@ -55,6 +55,28 @@ void keepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
   pango_attr_list_unref(attributes);
 }
 
+// A Japanese or Chinese text of several sentences that wraps anyway reads best with each
+// sentence starting a line, as long as that takes no more lines. Returns the text laid out.
+std::string startSentencesOnNewLines(PangoLayout* layout, const std::string& text) {
+  int lines = pango_layout_get_line_count(layout);
+  if (lines < 2) return text;
+  std::string broken;
+  bool inserted = false;
+  for (const char* at = text.c_str(); *at;) {
+    const char* next = g_utf8_next_char(at);
+    broken.append(at, std::size_t(next - at));
+    gunichar c = g_utf8_get_char(at);
+    bool endsSentence = c == 0x3002 || c == 0xff01 || c == 0xff1f;  // 。！？
+    if (endsSentence && *next && *next != '\n') broken += '\n', inserted = true;
+    at = next;
+  }
+  if (!inserted) return text;
+  pango_layout_set_text(layout, broken.c_str(), int(broken.size()));
+  if (pango_layout_get_line_count(layout) <= lines) return broken;
+  pango_layout_set_text(layout, text.c_str(), int(text.size()));
+  return text;
+}
+
 // A last line of one or two characters reads as a stray in Japanese and Chinese: the
 // break before it moves back (to a place the line-break rules allow) so that it holds three.
 void avoidShortLastLine(PangoLayout* layout, const std::string& text) {
@@ -110,7 +132,7 @@ PangoLayout* createTextLayout(cairo_t* cr, const std::string& text, const TextSt
   if (korean) keepKoreanWordsWhole(layout, text);
   pango_layout_set_text(layout, text.c_str(), int(text.size()));
   if (!korean && style.width > 0 && anyCharacter(text, isKanaOrHan))
-    avoidShortLastLine(layout, text);
+    avoidShortLastLine(layout, startSentencesOnNewLines(layout, text));
   return layout;
 }
 

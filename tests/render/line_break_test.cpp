@@ -64,5 +64,15 @@ TEST(LineBreaks, JapaneseAndChineseLeaveNoShortLastLine) {
     }
 }
 
+TEST(LineBreaks, JapaneseSentencesStartLinesWhenThatTakesNoMoreLines) {
+  const std::string first = "部屋のあちこちをタップして調べましょう。";
+  const std::string second = "拾ったアイテムは右側のバーに入ります。";
+  std::vector<std::string> lines = linesOf(first + second, 470);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], first);
+  EXPECT_EQ(lines[1], second);
+  EXPECT_EQ(linesOf(first + second, 900).size(), 1u) << "a text that fits one line stays whole";
+}
+
 }  // namespace
 }  // namespace latchkey
