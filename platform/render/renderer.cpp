@@ -120,7 +120,8 @@ struct Signature {
     add(clip.symbol());
     add(clip.currentFrame());
     if (const TextStyle* s = clip.textStyle()) {
-      add(clip.text()), add(s->font), add(s->size), add(s->bold), add(s->colour);
+      add(clip.text()), add(clip.language()), add(s->font), add(s->size), add(s->bold);
+      add(s->colour);
       add(s->align), add(s->valign), add(s->width), add(s->height);
     }
     for (const Clip::Ptr& child : clip.children()) {
@@ -232,7 +233,8 @@ void Renderer::Impl::drawLayer(const Layer& layer, int frame, cairo_t* cr,
 }
 
 const TextRaster& Renderer::Impl::textRaster(const Clip& clip, const Transform& toDevice) {
-  return texts.get(clip.text(), *clip.textStyle(), scaleOfX(toDevice), scaleOfY(toDevice));
+  return texts.get(clip.text(), *clip.textStyle(), clip.language(), scaleOfX(toDevice),
+                   scaleOfY(toDevice));
 }
 
 void Renderer::Impl::drawText(const Clip& clip, cairo_t* cr, const Transform& toDevice,

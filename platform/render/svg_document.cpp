@@ -24,7 +24,8 @@ std::shared_ptr<const SvgDocument> SvgDocument::load(const std::string& path) {
   }
   if (w <= 0 || h <= 0) {
     g_object_unref(handle);
-    throw std::runtime_error(path + ": the drawing has no size (give it width and height or a viewBox)");
+    throw std::runtime_error(path +
+                             ": the drawing has no size (give it width and height or a viewBox)");
   }
   std::shared_ptr<SvgDocument> doc(new SvgDocument());
   doc->path_ = path;

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include "platform/locale/display_languages.hpp"
+
 namespace latchkey {
 
 namespace {
@@ -106,15 +108,32 @@ void avoidShortLastLine(PangoLayout* layout, const std::string& text) {
   pango_layout_set_text(layout, text.c_str(), int(text.size()));
 }
 
+// Japanese, Korean and the two Chinese writings draw some of the same characters
+// differently, and fontconfig picks the face for them by this tag.
+void useLanguage(PangoLayout* layout, std::string_view name) {
+  for (const DisplayLanguage& language : displayLanguages()) {
+    if (language.name != name) continue;
+    std::string tag = language.code == "zh-Hans"   ? "zh-cn"
+                      : language.code == "zh-Hant" ? "zh-tw"
+                                                   : std::string(language.code);
+    pango_context_set_language(pango_layout_get_context(layout),
+                               pango_language_from_string(tag.c_str()));
+    pango_layout_context_changed(layout);
+    return;
+  }
+}
+
 }  // namespace
 
-PangoLayout* createTextLayout(cairo_t* cr, const std::string& text, const TextStyle& style) {
+PangoLayout* createTextLayout(cairo_t* cr, const std::string& text, const TextStyle& style,
+                              std::string_view language) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
   cairo_font_options_destroy(options);
   pango_layout_context_changed(layout);
+  useLanguage(layout, language);
 
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, style.font.c_str());
