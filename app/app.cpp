@@ -4,6 +4,7 @@
 
 #include "engine/game_module.hpp"
 #include "launcher/language_store.hpp"
+#include "launcher/load_problem.hpp"
 #include "platform/locale/display_languages.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
@@ -46,7 +47,11 @@ void App::start() {
     soloHolder_ = std::make_unique<ModuleHolder>(
         modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_, language});
     stage_.root().addChild(soloHolder_->clipPtr());
-    soloHolder_->load(*soloGame_, [](Clip::Ptr) {});
+    soloHolder_->load(*soloGame_, [this](Clip::Ptr root) {
+      if (root) return;
+      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure());
+      stage_.root().addChild(soloProblem_);
+    });
     return;
   }
   launcher_.emplace(launcher::LauncherServices{
@@ -59,6 +64,8 @@ void App::restart() {
   launcher_.reset();
   if (soloHolder_) soloHolder_->clip().removeFromParent();
   soloHolder_.reset();
+  if (soloProblem_) soloProblem_->removeFromParent();
+  soloProblem_.reset();
   sound_->stopAll();
   active_ = true;
   start();

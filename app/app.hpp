@@ -67,6 +67,7 @@ class App {
   std::string systemLanguage_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;
+  Clip::Ptr soloProblem_;
   bool active_ = true;
 };
 

@@ -1,4 +1,5 @@
 // The latchkey program: the launcher on the stage, shown in a window or driven headless.
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "app/assets_dir.hpp"
 #include "app/command_line.hpp"
 #include "app/games.hpp"
+#include "platform/device/display_check.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -18,12 +20,26 @@ int main(int argc, char** argv) {
   using namespace latchkey;
   AppOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
+  // Before the app opens sound, so that a start without a display says only this.
+  if (!options.headless && !displayAvailable()) {
+    std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";
+    return 2;
+  }
 
   Scheduler scheduler;
   Stage stage(scheduler);
   Renderer renderer;
   ModuleRegistry modules;
-  App app(stage, scheduler, options, assetsDir(), modules);
+  bool gameFailedToLoad = false;
+  modules.onLoadFailure([&](const std::string&, const std::string&) { gameFailedToLoad = true; });
+  std::filesystem::path assets;
+  try {
+    assets = assetsDir();
+  } catch (const AssetsDirError& e) {
+    std::cerr << "latchkey: " << e.what() << '\n';
+    return 2;
+  }
+  App app(stage, scheduler, options, assets, modules);
   registerGames(modules, {app.sound(), app.savesDir(), !options.noAds});
   try {
     app.start();
@@ -42,5 +58,7 @@ int main(int argc, char** argv) {
   if (options.script.empty()) return 0;
   ScriptRunner runner(stage, scheduler, renderer, [&app]() -> Clip& { return app.scriptRoot(); });
   addAppCommands(runner, app);
-  return runScriptFile(runner, options.script, std::cerr);
+  int status = runScriptFile(runner, options.script, std::cerr);
+  // The failed load has said why on stderr already; the run did not do what it was to do.
+  return status == 0 && gameFailedToLoad ? 1 : status;
 }

@@ -5,7 +5,7 @@
 #include "engine/sound_panel_controller.hpp"
 #include "platform/art/library.hpp"
 #include "platform/stage/scroll_bar.hpp"
-#include "platform/store/sqlite_store.hpp"
+#include "platform/store/fallback_store.hpp"
 
 namespace latchkey::engine {
 namespace {
@@ -37,18 +37,23 @@ GameContainer::GameContainer(EngineServices services, GameConfig config)
   for (const std::string& name : config_.progressVariables) variables_.emplace(name, 0);
   openStore();
   mcGamePlayUI = services_.library.create("fGamePlayUI", "mcGamePlayUI");
+  hideTooltip();
   containerClip_ = Clip::createEmpty("gamecontainer");
   gameMc = services_.library.create("gameMc", "gameMc");
   if (!gameMc) throw std::runtime_error(config_.moduleName + ": the library has no gameMc");
   containerClip_->addChild(gameMc);
   showTextsInLanguage();
   init();
+  showNotSavingNotice();
 }
 
 GameContainer::~GameContainer() = default;
 
 void GameContainer::openStore() {
-  sharedobj = std::make_unique<SqliteStore>(services_.savesDir, config_.moduleName, kStoreName);
+  auto store = std::make_unique<FallbackStore>(services_.savesDir, config_.moduleName, kStoreName);
+  store->onSavingStopped([this] { showNotSavingNotice(); });
+  store_ = store.get();
+  sharedobj = std::move(store);
 }
 
 void GameContainer::init() {
@@ -108,6 +113,7 @@ void GameContainer::recordScene(std::optional<std::string> backRoom) {
   currentlabel = currentScene();
   sharedobj->setText("labelname", currentlabel);
   writeSavedMarker();
+  showNotSavingNotice();
   if (backRoom) backFrame = *backRoom;
 }
 

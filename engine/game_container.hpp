@@ -26,8 +26,9 @@
 #include "platform/time/tween.hpp"
 
 namespace latchkey {
+class FallbackStore;
 class ScrollBar;
-}
+}  // namespace latchkey
 
 namespace latchkey::engine {
 
@@ -86,6 +87,10 @@ class GameContainer {
   void sharedfun();
   void resets();
   void clearStore();
+  // False once the save file could not be opened or written: play goes on in memory.
+  bool savingProgress() const;
+  // While progress is not being saved, a notice over play says so in the chosen language.
+  void showNotSavingNotice();
 
   // ---- title, language and instructions screens ------------------------------------------
   static const std::array<std::string, 21> LanguageArray;
@@ -168,6 +173,8 @@ class GameContainer {
   std::string itemName(std::size_t frame) const;
   void mouseOver(Event& e);
   void mouseOut(Event& e);
+  // No item pointed at: the tooltip's card and field hidden.
+  void hideTooltip();
   void ScrollbarContentExampleView();
   void update(double fraction);
   // Slot clip `i` k (1..34) of `mcContent.mcContainer`, or null.
@@ -294,6 +301,8 @@ class GameContainer {
   EngineServices services_;
   GameConfig config_;
   Clip::Ptr containerClip_;
+  FallbackStore* store_ = nullptr;  // sharedobj, as the store that knows whether it saves
+  Clip::Ptr notSavingNotice_;
   std::map<std::string, int, std::less<>> variables_;
   bool inputLocked_ = false;
 };

@@ -1,7 +1,5 @@
 #include "engine/game_module.hpp"
 
-#include <iostream>
-
 #include "engine/engine_art_check.hpp"
 #include "engine/game_links.hpp"
 #include "engine/sound_panel_controller.hpp"
@@ -49,6 +47,9 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
 GameModule::~GameModule() = default;
 
 void GameModule::resumeAfterPause() {
+  // The game's own pause panel may still be down under the host's: its touch resumes the
+  // music then.
+  if (container_->pausevar) return;
   if (container_->bgsoundon && container_->soundMc) container_->soundMc->Soundinit();
 }
 
@@ -56,12 +57,7 @@ ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices
                                 GameModule::MakeContainer make) {
   return [folder = std::move(folder), services = std::move(services),
           make = std::move(make)](ModuleContext& context) -> std::unique_ptr<LoadedModule> {
-    try {
-      return std::make_unique<GameModule>(context, folder, services, make);
-    } catch (const std::exception& e) {
-      std::cerr << "latchkey: cannot load " << folder.string() << ": " << e.what() << '\n';
-      return nullptr;
-    }
+    return std::make_unique<GameModule>(context, folder, services, make);
   };
 }
 

@@ -38,7 +38,7 @@ class GameModule : public LoadedModule {
   ~GameModule() override;
 
   GameContainer& container() { return *container_; }
-  // The background loop starts again when the music is on.
+  // The background loop starts again when the music is on and the game is not paused.
   void resumeAfterPause() override;
 
  private:
@@ -48,15 +48,14 @@ class GameModule : public LoadedModule {
   std::unique_ptr<GameContainer> container_;
 };
 
-// A module that cannot be made says why on stderr and completes with nothing.
+// A module that cannot be made throws what is wrong, for its holder to report.
 ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices services,
                                 GameModule::MakeContainer make);
 
 template <class Game>
 ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices services) {
-  return gameModuleFactory(std::move(folder), std::move(services), [](EngineServices s) {
-    return std::make_unique<Game>(std::move(s));
-  });
+  return gameModuleFactory(std::move(folder), std::move(services),
+                           [](EngineServices s) { return std::make_unique<Game>(std::move(s)); });
 }
 
 }  // namespace latchkey::engine

@@ -110,6 +110,7 @@ void GameContainer::LanguageFun() {
     apply({"congUI.fgameCong.achivetxt1", "congUI.fgameCong.achivetxt2",
            "congUI.fgameCong.achivetxt3"});
   }
+  showNotSavingNotice();
 }
 
 }  // namespace latchkey::engine

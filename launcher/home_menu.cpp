@@ -4,6 +4,7 @@
 #include "launcher/ad_clip.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/link_clip.hpp"
+#include "launcher/load_problem.hpp"
 
 namespace latchkey::launcher {
 
@@ -93,14 +94,20 @@ void HomeMenu::loader3() {
 void HomeMenu::loadGame(const Game& game) {
   auto& holder = this->*game.holder;
   holder = newHolder();
-  holder->load(game.module, [this](Clip::Ptr moduleRoot) { loading(moduleRoot); });
+  holder->load(game.module,
+               [this, &holder](Clip::Ptr moduleRoot) { loading(moduleRoot, holder->failure()); });
   gameMc.gotoAndStop(game.label);
 }
 
-void HomeMenu::loading(const Clip::Ptr& moduleRoot) {
+void HomeMenu::loading(const Clip::Ptr& moduleRoot, const std::string& failure) {
   mclip = moduleRoot;
-  // A module that could not be made leaves the container empty; home still returns.
-  if (!mclip) return;
+  // A module that could not be made leaves the container empty but for what went wrong;
+  // home still returns.
+  if (!mclip) {
+    loadProblem_ = makeLoadProblem(failure);
+    gameMc.child("m1")->addChild(loadProblem_);
+    return;
+  }
   Clip* engine = mclip->child("gamecontainer");
   Clip* timeline = engine ? engine->child("gameMc") : nullptr;
   if (!timeline) return;
@@ -132,6 +139,8 @@ void HomeMenu::closeGame(const Game& game) {
   gameMc.child("m1")->removeChild(&holder->clip());
   holder->unload();
   holder.reset();
+  if (loadProblem_) loadProblem_->removeFromParent();
+  loadProblem_.reset();
   // The module's clips must not outlive the module that handles their events.
   mclip.reset();
   gameMc.gotoAndStop("start");

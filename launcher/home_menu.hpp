@@ -40,7 +40,7 @@ class HomeMenu {
   void loader2();
   void loader3();
   void loadGame(const Game& game);
-  void loading(const Clip::Ptr& moduleRoot);
+  void loading(const Clip::Ptr& moduleRoot, const std::string& failure);
 
   void homefun1(Event&);
   void homefun2(Event&);
@@ -59,6 +59,7 @@ class HomeMenu {
   std::unique_ptr<ModuleHolder> my2ndLoader;
   std::unique_ptr<ModuleHolder> my3rdLoader;
   Clip::Ptr mclip;
+  Clip::Ptr loadProblem_;
 };
 
 }  // namespace latchkey::launcher

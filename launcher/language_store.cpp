@@ -12,45 +12,45 @@ constexpr const char* kModule = "launcher";
 constexpr const char* kStoreName = "settings";
 constexpr const char* kLanguageKey = "language";
 
-std::unique_ptr<SqliteStore> openStore(const std::filesystem::path& savesDir) {
-  if (savesDir.empty()) return nullptr;
+bool storeExists(const std::filesystem::path& savesDir) {
+  std::error_code error;
+  return std::filesystem::exists(SqliteStore::fileFor(savesDir, kModule, kStoreName), error);
+}
+
+// What the store holds, without creating it; a store that cannot be read holds no choice (a
+// saves folder that cannot be used is the games' to report, once).
+std::optional<std::string> readChoice(const std::filesystem::path& savesDir) {
+  if (savesDir.empty() || !storeExists(savesDir)) return std::nullopt;
   try {
-    return std::make_unique<SqliteStore>(savesDir, kModule, kStoreName);
-  } catch (const std::exception& e) {
-    std::cerr << "latchkey: the language choice is not kept: " << e.what() << '\n';
-    return nullptr;
+    std::optional<std::string> language =
+        SqliteStore(savesDir, kModule, kStoreName).getText(kLanguageKey);
+    // A value this version does not know (edited by hand, or from a later one) is no choice.
+    if (language && !isDisplayLanguage(*language)) return std::nullopt;
+    return language;
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
 }
 
 }  // namespace
 
-LanguageStore::LanguageStore(const std::filesystem::path& savesDir) : store_(openStore(savesDir)) {}
+LanguageStore::LanguageStore(const std::filesystem::path& savesDir)
+    : savesDir_(savesDir), chosen_(readChoice(savesDir)) {}
 
 LanguageStore::~LanguageStore() = default;
 
-std::optional<std::string> LanguageStore::chosen() const {
-  if (!store_) return std::nullopt;
-  std::optional<std::string> language = store_->getText(kLanguageKey);
-  // A value this version does not know (edited by hand, or from a later one) is no choice.
-  if (language && !isDisplayLanguage(*language)) return std::nullopt;
-  return language;
-}
-
 void LanguageStore::choose(const std::string& language) {
-  if (!store_) return;
+  if (savesDir_.empty()) return;
+  chosen_ = language;
   try {
-    store_->setText(kLanguageKey, language);
+    SqliteStore(savesDir_, kModule, kStoreName).setText(kLanguageKey, language);
   } catch (const std::exception& e) {
     std::cerr << "latchkey: the language choice is not kept: " << e.what() << '\n';
   }
 }
 
 std::optional<std::string> LanguageStore::chosenIn(const std::filesystem::path& savesDir) {
-  if (savesDir.empty()) return std::nullopt;
-  std::error_code error;
-  if (!std::filesystem::exists(SqliteStore::fileFor(savesDir, kModule, kStoreName), error))
-    return std::nullopt;
-  return LanguageStore(savesDir).chosen();
+  return readChoice(savesDir);
 }
 
 std::string startingLanguage(const std::optional<std::string>& forThisRun,

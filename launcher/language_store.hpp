@@ -1,27 +1,21 @@
 // The launcher's own store: the display language the player chose with the menu's language
 // button, kept between runs in <savesDir>/launcher/settings.sqlite3 apart from every game's
-// saves. Without a saves folder (tests) nothing is kept.
+// saves. The file is made at the first choice. Without a saves folder (tests) nothing is kept.
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace latchkey {
-class SqliteStore;
-}
 
 namespace latchkey::launcher {
 
 class LanguageStore {
  public:
-  // A store that cannot be opened is said on stderr; the choice then lasts for this run.
   explicit LanguageStore(const std::filesystem::path& savesDir);
   ~LanguageStore();
 
-  // The chosen language, when one of the twenty was chosen before.
-  std::optional<std::string> chosen() const;
+  // The chosen language, when one of the twenty was chosen before or in this run.
+  const std::optional<std::string>& chosen() const { return chosen_; }
   // A write that fails is said on stderr; the choice still holds for this run.
   void choose(const std::string& language);
 
@@ -29,7 +23,8 @@ class LanguageStore {
   static std::optional<std::string> chosenIn(const std::filesystem::path& savesDir);
 
  private:
-  std::unique_ptr<SqliteStore> store_;
+  std::filesystem::path savesDir_;
+  std::optional<std::string> chosen_;
 };
 
 // The language the app starts in: the one given for this run, else the player's choice

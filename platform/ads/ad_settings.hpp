@@ -17,7 +17,7 @@ struct HouseAdContent {
   std::string url;   // where touching the ad leads
   // The line in the other display languages, by language name; the ad shows the one of the
   // language it is shown in, else line.
-  std::map<std::string, std::string, std::less<>> lineByLanguage;
+  std::map<std::string, std::string, std::less<>> lineByLanguage = {};
 };
 
 struct AdSettings {

@@ -1,4 +1,4 @@
-// The artwork of the house ads: a banner strip across the top of the stage and a
+// The artwork of the house ads: a standard-size banner for the top of the stage and a
 // full-screen interstitial card, loaded from the library in platform/ads/art and filled
 // with the advertised game's title and line.
 #pragma once
@@ -21,7 +21,7 @@ class HouseAdArt {
   explicit HouseAdArt(const std::filesystem::path& libraryFile);
   ~HouseAdArt();
 
-  // 800 by 50, to sit at the top of the stage; its child "play" is the call to action.
+  // 320 by 50, for the banner slot; its child "play" is the call to action.
   Clip::Ptr banner(const HouseAdContent& content) const;
   // 800 by 480; its child "card" is the ad itself and "btnClose" the close control.
   Clip::Ptr interstitial(const HouseAdContent& content) const;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ads/banner_slot.hpp"
 #include "platform/ads/house_ad_art.hpp"
 #include "platform/web/browser.hpp"
 
@@ -31,7 +32,7 @@ AdStatus HouseMobileAds::createBanner() {
   if (!initialised_) return AdStatus::NotInitialised;
   if (banner_) return AdStatus::Done;
   banner_ = art_->banner(settings_.house);
-  banner_->setPosition(0, 0);
+  banner_->setPosition(kBannerSlot.x, kBannerSlot.y);
   banner_->on(EventType::Touch, HandlerKey::named(this, "open"),
               [this](Event&) { openAdvertisedGame(); });
   return AdStatus::Done;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ads/banner_slot.hpp"
 #include "platform/ads/house_ad_art.hpp"
 #include "platform/web/browser.hpp"
 
@@ -29,6 +30,7 @@ HousePortalAds::~HousePortalAds() {
 void HousePortalAds::showBanner() {
   if (!banner_) {
     banner_ = art_->banner(content_);
+    banner_->setPosition(kBannerSlot.x, kBannerSlot.y);
     banner_->on(EventType::Touch, HandlerKey::named(this, "open"),
                 [this](Event&) { browser_.open(content_.url); });
   }

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
+
+#include "platform/device/quiet_stderr.hpp"
 
 namespace latchkey {
 
@@ -12,6 +15,18 @@ bool isRealDisplay(const char* driver, const char* requested) {
   bool standIn = chosen == "offscreen" || chosen == "dummy";
   if (!standIn) return true;
   return requested && SDL_strcasecmp(requested, driver) == 0;
+}
+
+bool displayAvailable() {
+  bool ok = false;
+  {
+    QuietStderr quiet;
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!ok) return false;
+  bool real = isRealDisplay(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return real;
 }
 
 }  // namespace latchkey

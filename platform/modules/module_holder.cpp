@@ -1,5 +1,7 @@
 #include "platform/modules/module_holder.hpp"
 
+#include <exception>
+
 namespace latchkey {
 
 ModuleHolder::ModuleHolder(const ModuleRegistry& registry, ModuleServices services)
@@ -15,6 +17,7 @@ ModuleHolder::~ModuleHolder() {
 
 void ModuleHolder::load(std::string name, Completion onComplete) {
   unload();
+  failure_.clear();
   pendingLoad_ = services_.scheduler.after(
       holderScope_, 0, [this, name = std::move(name), onComplete = std::move(onComplete)] {
         pendingLoad_ = 0;
@@ -24,18 +27,21 @@ void ModuleHolder::load(std::string name, Completion onComplete) {
 
 void ModuleHolder::complete(const std::string& name, Completion onComplete) {
   const ModuleFactory* factory = registry_.find(name);
-  if (factory) {
+  if (!factory) {
+    failure_ = "no such game is installed";
+  } else {
     ModuleContext context{services_, moduleScope_};
     try {
       module_ = (*factory)(context);
-    } catch (...) {
-      // A half-made module must not leave its timers and listeners behind.
-      moduleScope_.end();
-      throw;
+      if (!module_ || !module_->root()) failure_ = "the game could not be made";
+    } catch (const std::exception& e) {
+      failure_ = e.what();
     }
     if (module_ && !module_->root()) module_.reset();
+    // A half-made module must not leave its timers and listeners behind.
     if (!module_) moduleScope_.end();
   }
+  if (!failure_.empty()) registry_.reportLoadFailure(name, failure_);
   Clip::Ptr root = module_ ? module_->root() : nullptr;
   if (root) clip_->addChild(root);
   if (onComplete) onComplete(root);

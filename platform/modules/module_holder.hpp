@@ -35,6 +35,8 @@ class ModuleHolder {
   bool pending() const { return pendingLoad_ != 0; }
   // The loaded module, or null.
   LoadedModule* module() const { return module_.get(); }
+  // Why the last load completed with nothing ("" while it has not, or did not).
+  const std::string& failure() const { return failure_; }
 
  private:
   void complete(const std::string& name, Completion onComplete);
@@ -46,6 +48,7 @@ class ModuleHolder {
   Scope moduleScope_;
   TimerId pendingLoad_ = 0;
   std::unique_ptr<LoadedModule> module_;
+  std::string failure_;
 };
 
 }  // namespace latchkey

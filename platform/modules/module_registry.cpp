@@ -1,5 +1,6 @@
 #include "platform/modules/module_registry.hpp"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace latchkey {
@@ -20,6 +21,11 @@ std::vector<std::string> ModuleRegistry::names() const {
   std::vector<std::string> names;
   for (const auto& [name, factory] : factories_) names.push_back(name);
   return names;
+}
+
+void ModuleRegistry::reportLoadFailure(const std::string& name, const std::string& why) const {
+  std::cerr << "latchkey: cannot load " << name << ": " << why << '\n';
+  if (onFailure_) onFailure_(name, why);
 }
 
 }  // namespace latchkey

@@ -14,7 +14,8 @@
 
 namespace latchkey {
 
-// Makes the module; null means it could not be made and the load completes with nothing.
+// Makes the module; throwing (with what is wrong) or returning null means it could not be
+// made, and the load completes with nothing.
 using ModuleFactory = std::function<std::unique_ptr<LoadedModule>(ModuleContext& context)>;
 
 class ModuleRegistry {
@@ -25,8 +26,14 @@ class ModuleRegistry {
   const ModuleFactory* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
+  // Told of every load that completed with nothing, after one line on stderr has said why.
+  using FailureListener = std::function<void(const std::string& name, const std::string& why)>;
+  void onLoadFailure(FailureListener listener) { onFailure_ = std::move(listener); }
+  void reportLoadFailure(const std::string& name, const std::string& why) const;
+
  private:
   std::map<std::string, ModuleFactory, std::less<>> factories_;
+  FailureListener onFailure_;
 };
 
 }  // namespace latchkey

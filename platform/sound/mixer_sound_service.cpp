@@ -6,7 +6,9 @@
 #include <cmath>
 #include <iostream>
 #include <mutex>
+#include <string>
 
+#include "platform/device/quiet_stderr.hpp"
 #include "platform/sound/sound_library.hpp"
 #include "platform/sound/wav_encoding.hpp"
 
@@ -58,14 +60,19 @@ bool MixerSoundService::openDevice() {
     return false;
   }
   deviceTaken = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "sound: no audio (" << SDL_GetError() << "); running silent\n";
-    deviceTaken = false;
-    return false;
+  std::string problem;
+  {
+    // Without a sound card ALSA prints a page of its own errors; one line below says it.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = std::string("no audio (") + SDL_GetError() + ")";
+    } else if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      problem = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::cerr << "sound: cannot open the audio device (" << Mix_GetError() << "); running silent\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!problem.empty()) {
+    std::cerr << "sound: " << problem << "; running silent\n";
     deviceTaken = false;
     return false;
   }

@@ -75,6 +75,12 @@ void Stage::bubble(EventType type, Clip* target, Point p) {
   }
 }
 
+void Stage::forgetClipsOffStage() {
+  std::erase_if(hovered_, [](const Clip::Ptr& c) { return !c->onStage(); });
+  if (pressed_ && !pressed_->onStage()) pressed_.reset();
+  if (drag_ && !drag_->clip->onStage()) drag_.reset();
+}
+
 void Stage::updateHover(Clip* target, Point p) {
   std::vector<Clip::Ptr> now;
   if (pointerInside_ && target) now = chainOf(target);
@@ -83,13 +89,14 @@ void Stage::updateHover(Clip* target, Point p) {
   };
   std::vector<Clip::Ptr> before = std::move(hovered_);
   hovered_ = now;
+  // A handler may take other clips of either chain off the stage as it runs.
   for (Clip::Ptr& c : before)
-    if (!contains(now, c)) {
+    if (!contains(now, c) && c->onStage()) {
       Event e{EventType::PointerLeave, c.get(), c.get(), p};
       c->dispatch(e);
     }
   for (auto it = now.rbegin(); it != now.rend(); ++it)
-    if (!contains(before, *it)) {
+    if (!contains(before, *it) && (*it)->onStage()) {
       Event e{EventType::PointerEnter, it->get(), it->get(), p};
       (*it)->dispatch(e);
     }
@@ -110,6 +117,7 @@ void Stage::moveDragged() {
 }
 
 void Stage::pointerMove(Point p) {
+  forgetClipsOffStage();
   pointer_ = p;
   pointerInside_ = true;
   moveDragged();
@@ -119,6 +127,7 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerDown(Point p) {
+  forgetClipsOffStage();
   pointer_ = p;
   pointerInside_ = true;
   moveDragged();
@@ -129,6 +138,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
+  forgetClipsOffStage();
   pointer_ = p;
   pointerInside_ = true;
   moveDragged();
@@ -143,6 +153,7 @@ void Stage::pointerUp(Point p) {
 }
 
 void Stage::pointerLeave() {
+  forgetClipsOffStage();
   pointerInside_ = false;
   pressed_.reset();
   updateHover(nullptr, pointer_);
@@ -173,6 +184,7 @@ void collectPlaying(const Clip::Ptr& clip, std::vector<Clip::Ptr>& playing,
 }  // namespace
 
 void Stage::tick() {
+  forgetClipsOffStage();
   std::vector<Clip::Ptr> playing, framed;
   collectPlaying(root_, playing, framed);
   for (Clip::Ptr& c : playing)

@@ -41,7 +41,7 @@ class Stage {
   // the pointer with lockCentre). Bounds, in the parent's units, limit where its origin goes.
   void startDrag(Clip& clip, bool lockCentre = false, std::optional<Rect> bounds = std::nullopt);
   void stopDrag();
-  Clip* dragged() const { return drag_ ? drag_->clip.get() : nullptr; }
+  Clip* dragged() const { return drag_ && drag_->clip->onStage() ? drag_->clip.get() : nullptr; }
 
   // --- frames -----------------------------------------------------------------------------
   // One frame: every playing clip on the stage advances, then EnterFrame goes out.
@@ -54,6 +54,9 @@ class Stage {
     std::optional<Rect> bounds;
   };
 
+  // A clip that has left the stage hears no more from it and is not kept alive by it: its
+  // handlers may belong to something already gone, such as a game unloaded under the pointer.
+  void forgetClipsOffStage();
   void bubble(EventType type, Clip* target, Point p);
   void updateHover(Clip* target, Point p);
   void moveDragged();

@@ -1,10 +1,27 @@
 #include "platform/store/sqlite_connection.hpp"
 
+#include <cstdio>
+
 namespace latchkey {
 namespace {
 
 // Long enough to ride out a checkpoint by a second copy of the app, short enough to report.
 constexpr int kBusyTimeoutMs = 2000;
+
+// A file: URI for the path, with the characters that URIs give a meaning escaped.
+std::string immutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
 
 }  // namespace
 
@@ -13,9 +30,21 @@ bool SqliteError::damagedFile() const {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) : file_(file) {
-  const int code =
-      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access) : file_(file) {
+  int code = SQLITE_OK;
+  switch (access) {
+    case Access::ReadWrite:
+      code =
+          sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case Access::ReadOnly:
+      code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+      break;
+    case Access::Immutable:
+      code = sqlite3_open_v2(immutableUri(file).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
   if (code != SQLITE_OK) {
     const std::string message = "cannot open " + file.string() + ": " +
                                 (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));

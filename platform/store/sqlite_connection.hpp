@@ -55,8 +55,14 @@ class SqliteStatement {
 
 class SqliteConnection {
  public:
-  // Opens (creating when absent) a read-write connection.
-  explicit SqliteConnection(const std::filesystem::path& file);
+  enum class Access {
+    ReadWrite,  // creating the file when absent
+    ReadOnly,
+    // Reads the main file as it lies on disk, taking no locks and leaving the write-ahead
+    // log aside: for a folder where even the log's index cannot be made.
+    Immutable,
+  };
+  explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;

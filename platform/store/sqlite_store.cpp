@@ -245,4 +245,15 @@ void SqliteStore::endBatch() {
   }
 }
 
+void SqliteStore::discardBatch() {
+  batchDepth_ = 0;
+  if (!connection_->inTransaction()) return;
+  try {
+    StatementRun run(statements_->rollback);
+    run->step();
+  } catch (const StoreError& e) {
+    std::cerr << "latchkey: " << e.what() << '\n';
+  }
+}
+
 }  // namespace latchkey

@@ -63,6 +63,9 @@ class SqliteStore final : public KeyValueStore {
 
   void beginBatch() override;
   void endBatch() override;
+  // Ends every open batch without keeping its writes: after one of them failed, the event's
+  // other writes must not be committed without it.
+  void discardBatch();
 
  private:
   struct Statements;

@@ -63,11 +63,12 @@ class RenderedAd : public testing::HouseAdsTest {
       "Room Two: The Cellar", "A locked cellar, a missing key.", "https://x.test", {}};
 };
 
-TEST_F(RenderedAd, BannerCoversTheTopFiftyUnitsOnly) {
+TEST_F(RenderedAd, BannerDrawsWithinTheStandardSizeOnly) {
   root().addChild(testing::houseAdArt()->banner(content));
   cairo_surface_t* image = render("latchkey_house_banner.png");
-  EXPECT_NE(pixelAt(image, 400, 45), 0xffffffu);
-  EXPECT_EQ(pixelAt(image, 400, 51), 0xffffffu);
+  EXPECT_NE(pixelAt(image, 160, 45), 0xffffffu);
+  EXPECT_EQ(pixelAt(image, 160, 51), 0xffffffu);
+  EXPECT_EQ(pixelAt(image, 321, 25), 0xffffffu);
 }
 
 TEST_F(RenderedAd, InterstitialDimsTheWholeStageAroundALightCard) {

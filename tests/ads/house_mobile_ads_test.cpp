@@ -118,13 +118,13 @@ TEST_F(HouseMobileAdsTest, TouchingTheBackdropAroundTheCardDoesNothing) {
   EXPECT_NE(root().child("houseInterstitial"), nullptr);
 }
 
-TEST_F(HouseMobileAdsTest, BannerIsAStripAcrossTheTopOfTheStage) {
+TEST_F(HouseMobileAdsTest, BannerIsAStandardSizeBannerCentredAtTheTop) {
   ASSERT_EQ(ads.createBanner(), AdStatus::Done);
   EXPECT_EQ(root().child("houseBanner"), nullptr) << "a created banner starts hidden";
   ASSERT_EQ(ads.showBanner(), AdStatus::Done);
   Clip* banner = root().child("houseBanner");
   ASSERT_NE(banner, nullptr);
-  EXPECT_EQ(banner->stageBounds(), (Rect{0, 0, 800, 50}));
+  EXPECT_EQ(banner->stageBounds(), (Rect{240, 0, 320, 50}));
 }
 
 TEST_F(HouseMobileAdsTest, BannerHidesShowsAgainAndIsGoneOnceRemoved) {

@@ -35,14 +35,14 @@ TEST_F(HousePortalAdsTest, SaysReadyOnALaterTurnNotWhileBeingMade) {
   EXPECT_THAT(events, ElementsAre("SDK_READY"));
 }
 
-TEST_F(HousePortalAdsTest, ShowsTheBannerAtTheTopOfTheModuleRootAndSaysSoLater) {
+TEST_F(HousePortalAdsTest, ShowsAStandardBannerCentredAtTheTopOfTheModuleRootAndSaysSoLater) {
   auto portal = make({"game-42", "user-7"});
   scheduler.advanceBy(0);
   events.clear();
   portal->showBanner();
   Clip* banner = moduleRoot->child("houseBanner");
   ASSERT_NE(banner, nullptr);
-  EXPECT_EQ(banner->stageBounds(), (Rect{0, 0, 800, 50}));
+  EXPECT_EQ(banner->stageBounds(), (Rect{240, 0, 320, 50}));
   EXPECT_THAT(events, IsEmpty());
   scheduler.advanceBy(0);
   EXPECT_THAT(events, ElementsAre("BANNER_SHOWN"));
@@ -51,7 +51,7 @@ TEST_F(HousePortalAdsTest, ShowsTheBannerAtTheTopOfTheModuleRootAndSaysSoLater) 
 TEST_F(HousePortalAdsTest, BannerTouchOpensTheAdvertisedGameAndGoesAwayWithTheSdk) {
   auto portal = make({"game-42", "user-7"});
   portal->showBanner();
-  touch({700, 20});
+  touch({520, 20});
   EXPECT_THAT(browser.opened(), ElementsAre("https://example.com/room-two"));
   portal.reset();
   EXPECT_EQ(moduleRoot->child("houseBanner"), nullptr);

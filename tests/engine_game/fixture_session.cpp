@@ -57,6 +57,12 @@ void FixtureSession::close() {
   module_.reset();
 }
 
+void FixtureSession::backgroundAndBack() {
+  if (!module_) throw ScriptFailure("no game is open");
+  sound_.stopAll();
+  module_->resumeAfterPause();
+}
+
 Clip& FixtureSession::defaultRoot() {
   if (!module_) throw ScriptFailure("no game is open");
   return *game()->gameMc;

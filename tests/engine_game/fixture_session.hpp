@@ -30,8 +30,12 @@ class FixtureSession {
   FixtureGame* game() const;
   void open();
   void close();
+  // The app went to the background and the host lowered its pause cover again: every sound
+  // stopped, then the game was told that play goes on.
+  void backgroundAndBack();
 
   ScriptRunner& runner() { return runner_; }
+  const std::filesystem::path& savesDir() const { return savesDir_; }
   const RecordingSoundService& sound() const { return sound_; }
   const RecordingBrowser& browser() const { return browser_; }
 

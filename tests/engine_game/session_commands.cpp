@@ -85,6 +85,8 @@ void addSessionCommands(ScriptRunner& runner, FixtureSession& session) {
                                   s->close();
                                   s->open();
                                 }});
+  runner.addCommand("background",
+                    {"background", {0}, [s](const ScriptArgs&) { s->backgroundAndBack(); }});
   runner.addExpectation(
       "url", {"expect url TEXT", {1}, [s](const ScriptArgs& a) { expectUrl(*s, a[0]); }});
   runner.addExpectation("store", {"expect store KEY VALUE", {2}, [s](const ScriptArgs& a) {

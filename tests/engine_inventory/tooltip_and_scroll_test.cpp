@@ -46,6 +46,25 @@ TEST_F(TooltipAndScroll, TheTooltipNamesTheItemInTheChosenLanguage) {
   EXPECT_EQ(tooltip(), "engrenage") << "a press names it too";
 }
 
+TEST_F(TooltipAndScroll, TheTooltipShowsBesideThePointedSlotAndIsHiddenWithNoneShown) {
+  Clip* card = hud("tooltipCard");
+  Clip* field = hud("txtObject");
+  EXPECT_FALSE(card->visible());
+  EXPECT_FALSE(field->visible()) << "an empty field would still cover the room";
+  collectAll({2, 4, 5});
+  for (int k : {2, 3}) {
+    const Rect at = slot(k)->visibleStageBounds();
+    stage.pointerMove(at.centre());
+    ASSERT_TRUE(card->visible());
+    const Rect shown = card->stageBounds();
+    EXPECT_NEAR(shown.centre().y, at.centre().y, 1) << "level with slot " << k;
+    EXPECT_LE(shown.right(), at.x) << "beside slot " << k << ", not over it";
+  }
+  stage.pointerMove({400, 300});
+  EXPECT_FALSE(card->visible());
+  EXPECT_FALSE(field->visible());
+}
+
 TEST_F(TooltipAndScroll, APressShowsTheNameAndTheReleaseClearsIt) {
   collect(5);
   press(slot(1));

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/banner_slot.hpp"
+#include "platform/ads/house_ad_art.hpp"
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/text_check.hpp"
@@ -561,13 +563,21 @@ void showLanguage(Clip& clip, const std::string& language) {
 
 class EngineScreens : public EngineArt {
  protected:
-  // The game timeline on a label with the clips the engine adds by code above it.
+  // The game timeline on a label with the clips the engine adds by code above it, the HUD's
+  // tooltip hidden as play hides it with no item pointed at, and the house banner on top, as
+  // a player sees the screen by default.
   Clip::Ptr screen(const char* label, std::vector<const char*> panels) {
     Clip::Ptr root = Clip::createEmpty("root");
     Clip::Ptr game = library().create("gameMc", "gameMc");
     game->gotoAndStop(std::string_view(label));
     root->addChild(game);
     for (const char* panel : panels) root->addChild(library().create(panel, panel));
+    for (const char* tooltip : {"fGamePlayUI.tooltipCard", "fGamePlayUI.txtObject"})
+      if (Clip* piece = root->find(tooltip)) piece->setVisible(false);
+    Clip::Ptr banner =
+        houseAds_.banner({"The Attic Clock", "Wind the old clock.", "https://x.test"});
+    banner->setPosition(kBannerSlot.x, kBannerSlot.y);
+    root->addChild(banner);
     if (Clip* container = game->find("mcContent.mcContainer"))
       for (int i = 1; i <= kSlotCount; ++i) {
         Clip* slot = container->child("i" + std::to_string(i));
@@ -586,6 +596,9 @@ class EngineScreens : public EngineArt {
     }
   }
   Renderer renderer;
+
+ private:
+  HouseAdArt houseAds_{HouseAdArt::libraryIn(LATCHKEY_SOURCE_DIR)};
 };
 
 TEST_F(EngineScreens, EveryScreenRendersInThreeLanguages) {
@@ -615,6 +628,8 @@ TEST_F(EngineScreens, EveryScreenRendersInThreeLanguages) {
     root->find("gameMc.infrm_btn")->gotoAndStop(2);
     root->find("fGamePlayUI.mcNewGameInfo")->setVisible(false);
     root->find("fGamePlayUI.mcNewGameInfotxt")->setVisible(false);
+    for (const char* tooltip : {"fGamePlayUI.tooltipCard", "fGamePlayUI.txtObject"})
+      root->find(tooltip)->setVisible(true);
     root->find("fGamePlayUI.txtObject")->setText("Brass key");
     shoot(*root, "room_info");
   }
@@ -643,6 +658,8 @@ TEST_F(EngineScreens, EveryScreenRendersInThreeLanguages) {
   {
     auto root = screen("zoom61", {"fGamePlayUI", "fgameZoom"});
     root->find("gameMc.mcSkip")->gotoAndStop(2);
+    for (const char* piece : {"bar", "mcNewGameInfo", "mcNewGameInfotxt"})
+      root->find(std::string("fGamePlayUI.") + piece)->setVisible(false);
     shoot(*root, "puzzle_skip");
   }
   {

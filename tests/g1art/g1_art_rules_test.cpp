@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/control_layout.hpp"
 #include "tests/support/fault_list.hpp"
 #include "tests/support/game_art_on_stage.hpp"
 
@@ -19,9 +20,9 @@ namespace {
 // Navigation names that are not scene labels themselves.
 const std::set<std::string> kAliases = {"bmain1", "dmain3", "zoom21A"};
 
-class G1ArtRules : public GameArtOnStage {
+class G1ArtRules : public GameControlsOnStage {
  protected:
-  G1ArtRules() : GameArtOnStage("g1") {}
+  G1ArtRules() : GameControlsOnStage("g1") {}
 
   bool isNavigationName(const std::string& name) const {
     return kAliases.count(name) || isSceneLabel(name);
@@ -128,6 +129,37 @@ TEST_F(G1ArtRules, GridTilesLandOnTheCellTheyAreDroppedOn) {
     }
   }
   EXPECT_TRUE(offenders.empty()) << listed(offenders);
+}
+
+TEST_F(G1ArtRules, JigsawPiecesStartInsideTheTrayAndApart) {
+  std::vector<Clip*> pieces;
+  ASSERT_NO_FATAL_FAILURE(gatherPieces("zoom62", "puzz62", "i", 19, pieces));
+  Clip* tray = gameMc->find("puzz62.tray");
+  ASSERT_NE(tray, nullptr);
+  const Rect inside = tray->visibleStageBounds();
+  std::vector<std::string> offenders;
+  for (std::size_t a = 0; a < pieces.size(); ++a) {
+    const Rect at = pieces[a]->visibleStageBounds();
+    if (at.x < inside.x + 2 || at.y < inside.y + 2 || at.right() > inside.right() - 2 ||
+        at.bottom() > inside.bottom() - 2)
+      offenders.push_back(pieces[a]->name() + " " + describe(at) + " reaches the tray's edge " +
+                          describe(inside));
+    for (std::size_t b = a + 1; b < pieces.size(); ++b)
+      if (overlapsWithArea(at, pieces[b]->visibleStageBounds()))
+        offenders.push_back(pieces[a]->name() + " " + describe(at) + " lies on " +
+                            pieces[b]->name());
+  }
+  EXPECT_TRUE(offenders.empty()) << listed(offenders);
+}
+
+TEST_F(G1ArtRules, NoControlOverlapsAnotherControlOrATouchTarget) {
+  const auto offenders =
+      controlOverlaps([this](const std::string& name) { return isNavigationName(name); },
+                      [](const std::string& name) {
+                        return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
+                      });
+  EXPECT_TRUE(offenders.empty()) << "controls lying on one another or on what a player touches:"
+                                 << listed(offenders);
 }
 
 }  // namespace

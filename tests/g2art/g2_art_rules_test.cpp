@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/stage/symbol.hpp"
+#include "tests/support/control_layout.hpp"
 #include "tests/support/fault_list.hpp"
 #include "tests/support/game_art_on_stage.hpp"
 
@@ -24,11 +25,11 @@ namespace latchkey::testing {
 namespace {
 
 // Where the launcher's home button lies over a game on the stage; a touch there goes home.
-const Rect kHomeButton{10, 58, 52, 52};
+const Rect kHomeButton{756, 1, 42, 42};
 
-class G2ArtRules : public GameArtOnStage {
+class G2ArtRules : public GameControlsOnStage {
  protected:
-  G2ArtRules() : GameArtOnStage("g2") {}
+  G2ArtRules() : GameControlsOnStage("g2") {}
 
   // Why a touch meant for the clip may not reach it, or "": it is not shown, part of it lies
   // under the launcher's home button, or something above its centre takes the touch.
@@ -307,6 +308,16 @@ TEST_F(G2SlidingBoard, TheStartLayoutCanBeSlidIntoTheTargetLayout) {
   }
   ASSERT_TRUE(slides.count(target)) << "no sequence of slides reaches the target layout";
   EXPECT_GE(slides[target], 6) << "the board is solved too easily";
+}
+
+TEST_F(G2ArtRules, NoControlOverlapsAnotherControlOrATouchTarget) {
+  const auto offenders =
+      controlOverlaps([this](const std::string& name) { return isSceneLabel(name); },
+                      [](const std::string& name) {
+                        return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
+                      });
+  EXPECT_TRUE(offenders.empty()) << "controls lying on one another or on what a player touches:"
+                                 << listed(offenders);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/control_layout.hpp"
 #include "tests/support/fault_list.hpp"
 #include "tests/support/game_art_library.hpp"
 #include "tests/support/game_art_on_stage.hpp"
@@ -21,9 +22,9 @@
 namespace latchkey::testing {
 namespace {
 
-class G3ArtRules : public GameArtOnStage {
+class G3ArtRules : public GameControlsOnStage {
  protected:
-  G3ArtRules() : GameArtOnStage("g3") {}
+  G3ArtRules() : GameControlsOnStage("g3") {}
 };
 
 TEST_F(G3ArtRules, EveryHotspotTakesATouchAtItsCentre) {
@@ -250,6 +251,18 @@ TEST_F(G3ArtRules, CloseUpControlsTakeTouchesAtTheirCentres) {
       offenders.push_back(scene + ": " + line);
   }
   EXPECT_TRUE(offenders.empty()) << listed(offenders);
+}
+
+TEST_F(G3ArtRules, NoControlOverlapsAnotherControlOrATouchTarget) {
+  const auto offenders = controlOverlaps(
+      [](const std::string& name) {
+        return std::regex_match(name, std::regex("main[0-9]+|zoom[0-9]+"));
+      },
+      [](const std::string& name) {
+        return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
+      });
+  EXPECT_TRUE(offenders.empty()) << "controls lying on one another or on what a player touches:"
+                                 << listed(offenders);
 }
 
 }  // namespace

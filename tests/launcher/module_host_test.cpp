@@ -63,14 +63,20 @@ TEST_F(ModuleHostTest, HomeBeforeTheLoadCompletesCancelsIt) {
   EXPECT_EQ(menu().labelOfCurrentFrame(), "start");
 }
 
-TEST_F(ModuleHostTest, AGameThatCannotBeLoadedLeavesAnEmptyGameFrameThatHomeLeaves) {
+TEST_F(ModuleHostTest, AGameThatCannotBeLoadedSaysWhyAndHomeLeavesForAMenuThatStillWorks) {
   open("b3");
   EXPECT_EQ(menu().labelOfCurrentFrame(), "s3");
   EXPECT_TRUE(at("gameMc.m1.moduleHolder").children().empty());
   EXPECT_FALSE(launcher->menu().openModule());
+  EXPECT_TRUE(at("gameMc.m1.loadProblem").visibleInTree());
+  EXPECT_EQ(at("gameMc.m1.loadProblem.reason").text(), "no such game is installed");
 
   tap("gameMc.home");
   EXPECT_EQ(menu().labelOfCurrentFrame(), "start");
+  EXPECT_EQ(menu().find("m1.loadProblem"), nullptr);
+  open("b1");
+  EXPECT_EQ(launcher->menu().openModule(), "G1");
+  EXPECT_EQ(menu().find("m1.loadProblem"), nullptr);
 }
 
 TEST_F(ModuleHostTest, OpeningAGameAgainLoadsAFreshCopy) {

@@ -129,6 +129,30 @@ TEST_F(ModuleHolderTest, AModuleThatCannotBeMadeCompletesWithNothingAndLeavesNot
   EXPECT_EQ(ticks, 0);
 }
 
+TEST_F(ModuleHolderTest, AModuleThatThrowsCompletesWithNothingAndTheRegistryIsToldWhy) {
+  int ticks = 0;
+  registry.add("Broken", [&](ModuleContext& context) -> std::unique_ptr<LoadedModule> {
+    context.scheduler.every(context.scope, 10, [&] { ++ticks; });
+    throw std::runtime_error("broken/settings.json: not valid JSON");
+  });
+  std::vector<std::string> told;
+  registry.onLoadFailure(
+      [&](const std::string& name, const std::string& why) { told.push_back(name + ": " + why); });
+  holder->load("Broken", onComplete);
+  scheduler.advanceBy(0);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completedWith, nullptr);
+  EXPECT_EQ(holder->failure(), "broken/settings.json: not valid JSON");
+  EXPECT_EQ(told, (std::vector<std::string>{"Broken: broken/settings.json: not valid JSON"}));
+  scheduler.advanceBy(1000);
+  EXPECT_EQ(ticks, 0);
+
+  holder->load("G1", onComplete);
+  scheduler.advanceBy(0);
+  EXPECT_EQ(holder->failure(), "");
+  EXPECT_EQ(told.size(), 1u);
+}
+
 TEST_F(ModuleHolderTest, LoadingAgainUnloadsTheModuleLoadedBefore) {
   holder->load("G1", onComplete);
   scheduler.advanceBy(0);

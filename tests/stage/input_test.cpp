@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,30 @@ TEST_F(Input, HandlerMayRemoveTheClipItIsRunningOn) {
   tap({15, 15});
   EXPECT_EQ(roomClip->child("door"), nullptr);
   EXPECT_EQ(heard, (std::vector<std::string>{"room:door"}));
+}
+
+TEST_F(Input, AClipTakenOffTheStageUnderThePointerHearsNothingMoreAndIsLetGo) {
+  // The door's handlers belong to an owner that goes with it, as a game's do when the game
+  // is unloaded while the pointer rests on one of its clips.
+  auto owner = std::make_unique<std::vector<std::string>>();
+  Clip::Ptr door = roomClip->childPtr("door");
+  for (EventType type : {EventType::PointerLeave, EventType::Release, EventType::Touch})
+    door->on(type, HandlerKey::named(this, "owned"),
+             [log = owner.get()](Event&) { log->push_back("heard"); });
+  stage.pointerMove({15, 15});
+  stage.pointerDown({15, 15});
+  stage.startDrag(*door);
+  std::weak_ptr<Clip> gone = door;
+  roomClip->removeChild(door.get());
+  door.reset();
+  owner.reset();
+
+  stage.pointerMove({150, 150});
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(stage.dragged(), nullptr);
+  listen(*roomClip, "room");
+  stage.pointerUp({150, 150});
+  EXPECT_TRUE(heard.empty());  // the press was on a clip that is gone, so no touch
 }
 
 }  // namespace

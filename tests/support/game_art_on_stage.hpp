@@ -1,7 +1,8 @@
 // A game's gameMc from its real library on a stage, with the pieces play set-up adds: the HUD
-// in its holder, the zoom overlay in its holder, and the like-page card dismissed. For the
-// rules a game's art keeps for play to work as drawn (what a touch reaches, the ring of rooms,
-// how long a scene clip makes the player wait), and the words they name their offenders in.
+// in its holder (its tooltip hidden), the zoom overlay in its holder, and the like-page card
+// dismissed. For the rules a game's art keeps for play to work as drawn (what a touch
+// reaches, the ring of rooms, how long a scene clip makes the player wait), and the words
+// they name their offenders in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,7 +57,12 @@ class GameArtOnStage : public ::testing::Test {
 
   void show(const std::string& label) {
     ASSERT_TRUE(gameMc->gotoAndStop(label)) << label;
-    if (!hud) hud = library().create("fGamePlayUI", "mcGamePlayUI");
+    if (!hud) {
+      hud = library().create("fGamePlayUI", "mcGamePlayUI");
+      // Play hides the tooltip while no item is pointed at.
+      for (const char* tooltip : {"tooltipCard", "txtObject"})
+        if (Clip* piece = hud ? hud->child(tooltip) : nullptr) piece->setVisible(false);
+    }
     if (!zoomOverlay) zoomOverlay = library().create("fgameZoom", "fgameZoom");
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(zoomOverlay, nullptr);

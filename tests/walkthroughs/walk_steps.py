@@ -6,9 +6,11 @@ import sys
 lines = []
 
 # Which walkthrough to write: "full" solves both mini-puzzles, "skip" skips them, "restart"
-# closes and opens the app halfway.
+# closes and opens the app halfway, "ads" plays "full" with the house ads showing, as a
+# player starts the app.
 MODE = sys.argv[1] if len(sys.argv) > 1 else "full"
-assert MODE in ("full", "skip", "restart"), MODE
+assert MODE in ("full", "skip", "restart", "ads"), MODE
+ADS = MODE == "ads"
 SKIP = MODE == "skip"
 RESTART = MODE == "restart"
 
@@ -75,17 +77,25 @@ def enter_from_menu(button, first_scene):
     steps = [f"tap gameMc.{button}", "wait 500", f"expect scene {first_scene}",
              f"expect store labelname {first_scene}", "",
              "# the launcher's ad clip raises the pause panel a few seconds into the game",
-             "wait 6500", "expect frame /root.pauseMclip 2", "tap /root.pauseMclip.back_btn",
-             "wait 100", "expect frame /root.pauseMclip 1"]
+             "wait 6500"]
+    if ADS:
+        steps += ["# with ads on it first shows an interstitial, closed by its X",
+                  "expect visible /root.houseInterstitial", "tap /root.houseInterstitial.btnClose",
+                  "wait 100"]
+    steps += ["expect frame /root.pauseMclip 2", "tap /root.pauseMclip.back_btn",
+              "wait 100", "expect frame /root.pauseMclip 1"]
     for s in steps:
         c(s)
     return steps
 
 
 def title(game):
+    if ADS:
+        c("# ads: house")
     c(f"# {game}, played from the launcher's menu to the completion screen" + (
         ", skipping both mini-puzzles." if SKIP else
         ", closed and opened again halfway; the menu's entry resumes the saved game." if RESTART else
+        ", solving both mini-puzzles, with the house ads on." if ADS else
         ", solving both mini-puzzles."))
     c("# Written by make_walkthroughs.py in this folder; run it again after changing it.")
 

@@ -1,6 +1,7 @@
 // Runs every walkthrough script (one folder per game: g1/, g2/, g3/) through the real app
 // binary, headless and without ads, each on a fresh saves folder, as a player would play the
-// game from the menu. A script
+// game from the menu. A script whose first line reads "# ads: house" runs with the house ads
+// on instead, as the app starts by default. A script
 // whose first line reads "# flags: ..." runs with those words added to the app's command line
 // (for example "# flags: --game G1" plays G1 alone from its intro, "# flags: --lang ja" in
 // Japanese). A script passes when the
@@ -95,6 +96,13 @@ std::vector<std::string> scriptFlags(const fs::path& script) {
   return flags;
 }
 
+bool wantsHouseAds(const fs::path& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  return first == "# ads: house";
+}
+
 class Walkthrough : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Walkthrough, RunsToItsEnd) {
@@ -112,8 +120,8 @@ TEST_P(Walkthrough, RunsToItsEnd) {
   // locale's language, so the run leaves it out: a script names a language with --lang.
   const std::string command =
       "cd " + quoted(work.path()) + " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
-      quoted(app) + " --headless --no-ads --data-dir " + quoted(saves) + flags + " --script " +
-      quoted(script) + " > " + quoted(output) + " 2>&1";
+      quoted(app) + " --headless" + (wantsHouseAds(script) ? "" : " --no-ads") + " --data-dir " +
+      quoted(saves) + flags + " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_NE(status, -1);
   ASSERT_TRUE(WIFEXITED(status)) << readAll(output);

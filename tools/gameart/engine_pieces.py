@@ -20,7 +20,7 @@ def engine_layers(frame, labels, sym):
     put(["add"], "mcContinue", "mcContinue")
     put(["add"], "ZORB", "ZORB", 315, 428)
     put(["start"], "backdrop", "TitleBackdrop")
-    put(["start"], "title", "GameTitle", 140, 14)
+    put(["start"], "title", "GameTitle", 4, 52)  # left of the banner slot and below it
     put(["start"], "btnPlay", "btnPlay", 60, 124)
     put(["start"], "btnContinue", "btnContinue", 70, 216)
     put(["start"], "mcMoreGames", "mcMoreGames", 90, 290)
@@ -46,7 +46,7 @@ def engine_layers(frame, labels, sym):
     put(play, "infrm_btn", "infrm_btn", 12, 429)
     put(play, "Fbmc", "Fbmc", 166, 132)
     for l in closeups:
-        put([l], "downbtn", "DownButton", 332, 408)
+        put([l], "downbtn", "DownButton", 352, 408)  # clear of ZORB on its left
     for l in inspects:
         put([l], "closeBtn", "CloseButton", 604, 80)
     for l in ("zoom61", "zoom62"):

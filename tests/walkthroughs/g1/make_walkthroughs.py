@@ -1,6 +1,7 @@
 # Writes the long walkthroughs of G1: python3 make_walkthroughs.py > full_walkthrough.txt,
-# python3 make_walkthroughs.py skip > skip_walkthrough.txt and
-# python3 make_walkthroughs.py restart > restart_midgame.txt
+# python3 make_walkthroughs.py skip > skip_walkthrough.txt,
+# python3 make_walkthroughs.py restart > restart_midgame.txt and
+# python3 make_walkthroughs.py ads > full_walkthrough_ads.txt
 import os
 import sys
 
@@ -142,7 +143,7 @@ zoom("zoom39")
 for k in (35,36,37): drag(k, "zm39_mc")
 c("expect var puzzle45 1"); c("wait 1000"); c("expect scene zoom62"); c("wait 500")
 if SKIP:
-    confirmed_skip("The-Cellar-Door", wait=200)
+    confirmed_skip("id=104&game=Clockwork-Cellar", wait=200)
 else:
     c("# every piece into its own slot")
     for k in range(1,20): c(f"drag puzz62.i{k} puzz62.h{k}"); c("wait 50")

@@ -1,6 +1,7 @@
 # Writes the long walkthroughs of G3: python3 make_walkthroughs.py > full_walkthrough.txt,
-# python3 make_walkthroughs.py skip > skip_walkthrough.txt and
-# python3 make_walkthroughs.py restart > restart_midgame.txt
+# python3 make_walkthroughs.py skip > skip_walkthrough.txt,
+# python3 make_walkthroughs.py restart > restart_midgame.txt and
+# python3 make_walkthroughs.py ads > full_walkthrough_ads.txt
 import os
 import sys
 

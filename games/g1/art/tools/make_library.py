@@ -29,7 +29,7 @@ SYM = clips.SYM
 ROOMS = {
     "main1": {"title": "Study", "theme": "study", "decor": [
         ("shelf", 16, 96, 120, 210), ("window", 290, 70, 120, 120), ("fireplace", 440, 150, 150, 170),
-        ("clock", 620, 90, 70, 210), ("desk", 150, 250, 200, 150), ("rug", 400, 360, 260, 90),
+        ("clock", 620, 86, 70, 200), ("desk", 150, 250, 200, 150), ("rug", 400, 360, 260, 90),
         ("painting", 170, 70, 100, 80), ("trapdoor", 350, 418, 110, 50)],
         "spots": [
             ("zoom1", (190, 352, 70, 44), ("obj", 1, None)),
@@ -42,15 +42,15 @@ ROOMS = {
             ("zoom21", (520, 372, 100, 72), ("clip", "zm21_mc")),
             ("zoom32", (340, 158, 40, 36), ("obj", 31, None)),
             ("zoom35", (650, 400, 46, 46), ("obj", 34, None)),
-            ("zoom37", (630, 318, 44, 44), ("obj", 36, None)),
+            ("zoom37", (596, 318, 44, 44), ("obj", 36, None)),
             ("zoom30", (170, 70, 100, 80), ("decor", "painting")),
             ("zoom40", (290, 70, 50, 80), ("decor", "window")),
             ("zoom41", (620, 90, 70, 120), ("decor", "clock")),
             ("zoom45", (462, 210, 106, 100), ("decor", "fireplace")),
         ],
-        "nav": [("main2", "right", 660, 240), ("main4", "left", 4, 200), ("main5", "down", 377, 424)]},
+        "nav": [("main2", "right", 662, 300), ("main4", "left", 4, 200), ("main5", "down", 377, 424)]},  # below the clock
     "main2": {"title": "Parlour", "theme": "parlour", "decor": [
-        ("sofa", 20, 250, 200, 130), ("table", 240, 290, 130, 110), ("piano", 520, 150, 180, 180),
+        ("sofa", 20, 250, 200, 130), ("table", 240, 290, 130, 110), ("piano", 510, 140, 180, 172),
         ("vase", 400, 80, 70, 120), ("rug", 220, 390, 280, 70), ("painting", 240, 70, 110, 90)],
         "spots": [
             ("zoom3", (30, 70, 110, 120), ("clip", "zm3_mc")),
@@ -62,9 +62,9 @@ ROOMS = {
             ("zoom22", (408, 128, 54, 60), ("obj", 21, None)),
             ("zoom25", (380, 190, 0, 0), None),  # placed below
             ("zoom27", (620, 376, 84, 66), ("clip", "zm27_mc")),
-            ("zoom46", (540, 190, 140, 60), ("decor", "piano")),
+            ("zoom46", (530, 180, 140, 60), ("decor", "piano")),
         ],
-        "nav": [("main1", "left", 4, 240), ("main3", "right", 660, 240)]},
+        "nav": [("main1", "left", 4, 240), ("main3", "right", 662, 318)]},  # below the piano
     "main3": {"title": "Kitchen", "theme": "kitchen", "decor": [
         ("counter", 16, 200, 260, 150), ("stove", 300, 200, 150, 150), ("window", 300, 64, 130, 110),
         ("door", 600, 120, 100, 230), ("jar", 470, 150, 50, 60), ("sill", 290, 110, 150, 80),
@@ -75,7 +75,7 @@ ROOMS = {
             ("zoom11", (312, 236, 126, 110), ("clip", "zm11_mc")),
             ("zoom23", (472, 166, 46, 44), ("obj", 22, None)),
             ("zoom28", (560, 280, 40, 70), ("obj", 27, None)),
-            ("zoom34", (310, 362, 100, 76), ("clip", "zm34_mc")),
+            ("zoom34", (350, 350, 100, 76), ("clip", "zm34_mc")),
             ("zoom36", (470, 70, 110, 94), ("clip", "zm36_mc")),
             ("zoom42", (300, 110, 130, 46), ("decor", "window")),
             ("zoom44", (610, 130, 80, 100), ("decor", "door")),
@@ -83,7 +83,7 @@ ROOMS = {
         "nav": [("main2", "left", 4, 250), ("main4", "right", 660, 380)]},
     "main4": {"title": "Garden", "theme": "garden", "decor": [
         ("tree", 20, 60, 180, 250), ("shed", 520, 70, 180, 170), ("pond", 230, 330, 200, 100),
-        ("bench", 440, 260, 150, 90), ("woodpile", 600, 250, 100, 90), ("flowerbed", 20, 330, 200, 110),
+        ("bench", 440, 260, 150, 90), ("woodpile", 584, 250, 74, 90), ("flowerbed", 20, 330, 200, 110),
         ("bush", 600, 360, 110, 80), ("birdbath", 240, 200, 60, 90)],
         "spots": [
             ("zoom2", (540, 180, 90, 66), ("clip", "zm2_mc")),
@@ -101,7 +101,7 @@ ROOMS = {
             ("zoom47", (40, 120, 70, 90), ("decor", "tree")),
             ("zoom48", (250, 380, 120, 46), ("decor", "pond")),
         ],
-        "nav": [("main3", "left", 4, 240), ("dmain3", "up", 500, 60), ("main1", "right", 660, 240)]},
+        "nav": [("main3", "left", 4, 240), ("dmain3", "up", 500, 60), ("main1", "right", 662, 296)]},
 }
 ROOMS["main2"]["spots"][7] = ("zoom25", (210, 170, 88, 86), ("clip", "zm25_mc"))
 
@@ -441,14 +441,38 @@ def jigsaw_pieces():
     return pieces
 
 
+# The tray the pieces start in, in the board's units: right of the board, above the
+# mini-puzzle's buttons along the foot of the view.
+TRAY = (392, 20, 306, 346)
+TRAY_MARGIN = 6
+
+
+def tray_places(homes, order):
+    """Each piece's place in the tray, row by row from the left, a margin between pieces and
+    inside the tray's edge."""
+    x0, y0, w0, h0 = TRAY
+    places, x, y, row_h = {}, x0 + TRAY_MARGIN, y0 + TRAY_MARGIN, 0
+    for k in order:
+        w, h = homes[k]
+        if x + w > x0 + w0 - TRAY_MARGIN:
+            x, y, row_h = x0 + TRAY_MARGIN, y + row_h + TRAY_MARGIN // 2, 0
+        places[k] = (x, y)
+        x, row_h = x + w + TRAY_MARGIN, max(row_h, h)
+    assert y + row_h <= y0 + h0 - TRAY_MARGIN, "the pieces do not fit in the tray"
+    return places
+
+
 def build_jigsaw(layers, add):
     pic = jigsaw_picture()
     bx, by = 50, 110
+    tx, ty, tw, th = TRAY
+    SYM["G1JigsawTray"] = {"layers": [{"svg": svg("jigsaw_tray", tw, th,
+                                                  f'<rect width="{tw}" height="{th}" rx="10" fill="{P["wood"]}"/>')}]}
     pl = [{"svg": svg("jigsaw_board", 720, 436,
                       f'<rect x="20" y="10" width="680" height="400" rx="18" fill="{P["woodDk"]}" stroke="{P["brass"]}" stroke-width="4"/>'
-                      f'<rect x="{bx - 10}" y="{by - 56}" width="340" height="276" rx="8" fill="#2a1a0e"/>'
-                      f'<rect x="400" y="30" width="290" height="370" rx="10" fill="{P["wood"]}"/>')}]
-    homes = []
+                      f'<rect x="{bx - 10}" y="{by - 56}" width="340" height="276" rx="8" fill="#2a1a0e"/>')},
+          {"child": "tray", "symbol": "G1JigsawTray", "x": tx, "y": ty}]
+    homes = {}
     for k, (x, y, w, h) in enumerate(jigsaw_pieces(), 1):
         art = svg(f"jigsaw_piece{k}", w, h,
                   f'<g transform="translate({-x},{-y})">{pic}</g>'
@@ -456,13 +480,10 @@ def build_jigsaw(layers, add):
         SYM[f"G1JigsawPiece{k}"] = {"handCursor": True, "hitArea": [0, 0, w, h], "layers": [{"svg": art}]}
         SYM[f"G1JigsawSlot{k}"] = {"layers": [{"svg": art}]}
         pl.append({"child": f"h{k}", "symbol": f"G1JigsawSlot{k}", "x": bx + x, "y": by - 46 + y, "alpha": 0.1})
-        homes.append((k, w, h))
+        homes[k] = (w, h)
     order = [7, 14, 2, 19, 11, 5, 16, 9, 1, 13, 18, 4, 10, 17, 3, 8, 15, 6, 12]
-    for i, k in enumerate(order):
-        _, w, h = homes[k - 1]
-        col, row = i % 4, i // 4
-        pl.append({"child": f"i{k}", "symbol": f"G1JigsawPiece{k}",
-                   "x": 410 + col * 72 - (8 if w > 70 and col == 3 else 0), "y": 22 + row * 68})
+    for k, (x, y) in tray_places(homes, order).items():
+        pl.append({"child": f"i{k}", "symbol": f"G1JigsawPiece{k}", "x": x, "y": y})
     SYM["G1Jigsaw"] = {"layers": pl}
     f = FRAME["zoom62"]
     layers.append({"svg": closeup_backdrop("garden"), "frames": f, "x": 0, "y": 44})
@@ -572,7 +593,9 @@ read 3 5 2 1 4.
   on its origin, which follows the pointer) waits at x -150.
 - "zoom62": `puzz62` (`G1Jigsaw`) holds the slots `h1`..`h19` (the picture, drawn at 10 %
   opacity, at the left) and the pieces `i1`..`i19` (`G1JigsawPieceN`) at their home places on
-  the tray at the right. Piece k is exactly the part of the picture that slot k shows.
+  the tray `tray` at the right, each inside the tray's edge and apart from the others, the
+  tray above the mini-puzzle's buttons. Piece k is exactly the part of the picture that slot
+  k shows.
 - `Hint61` and `Hint62` are the hint pictures: each time the hint card opens in "zoom61" or
   "zoom62", the engine places the matching one in the card's holder `hint_btn.hintHolder`, as
   `hintPicture`. They are 272 by 84, which keeps them inside the card's inner rim. `Hint61`

@@ -34,7 +34,7 @@ over the engine's wall; the title text itself is the game's setting "Clockwork C
   centre under the notice the HUD shows in rooms at the start of a game (230..490 x 60..104).
   No part of any touch target of a play scene (hotspots, arrows, objects, dials, buttons,
   tiles, cells, direction buttons, on any frame of the clips they lie in) reaches under the
-  launcher's home button (10..62 x 58..110), which lies over every game the launcher opens;
+  launcher's home button (756..798 x 1..43, at the right end of the HUD strip), which lies over every game the launcher opens;
   the generator refuses a layout that puts one there.
 - Rooms: one backdrop drawing (brick wall, vaults, floor, lamp light, and the furniture of
   every spot drawn where its close-up's content stands), then the room copies of the scene

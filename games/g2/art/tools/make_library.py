@@ -32,7 +32,7 @@ ARROW = 56
 HUD_ZONES = [(0, 420, 345, 60), (0, 0, 800, 58)]
 NOTICE = (230, 60, 260, 44)
 # The launcher's home button, which lies over every game it opens and takes the touches there.
-HOME = (10, 58, 52, 52)
+HOME = (756, 1, 42, 42)
 
 DIAL_LOCKS = ("zm6_mc", "zm9_mc", "zm18_mc", "zm24_mc", "zm26_mc", "zm32_mc")
 METERS = {"zm4_mc": 10, "zm14_mc": 18, "zm29_mc": 24}

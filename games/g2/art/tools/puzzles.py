@@ -103,7 +103,7 @@ BOARD = ["..........",
 CELL = 40
 CELL_PITCH = 46    # 6 units between cells: a marker reaches 4 units into its neighbour only
 # The board stands at the right and the direction buttons at the left, beneath the corner
-# where the launcher lays its home button over the game (10..62 x 58..110 on the stage).
+# where the room view begins.
 BOARD_AT = (232, 42)
 DIRECTIONS = {1: (0, -1), 2: (1, 0), 3: (0, 1), 4: (-1, 0)}  # h1 up, h2 right, h3 down, h4 left
 BUTTONS_AT = {1: (90, 60), 2: (156, 126), 3: (90, 192), 4: (24, 126)}

@@ -1,0 +1,35 @@
+// The notice that progress is not being saved: the save folder could not be written, so
+// the game plays on from memory and tells the player, in the chosen language, above play.
+// It answers no touch; it sits on the bottom row beside the HUD's logo plate, where no
+// game's room has anything to touch.
+#include "engine/game_container.hpp"
+#include "platform/art/library.hpp"
+#include "platform/store/fallback_store.hpp"
+
+namespace latchkey::engine {
+namespace {
+
+// Clear of the room arrows and of the bar.
+constexpr double kNoticeX = 450;
+constexpr double kNoticeY = 440;
+
+}  // namespace
+
+bool GameContainer::savingProgress() const {
+  return !store_ || store_->saving();
+}
+
+void GameContainer::showNotSavingNotice() {
+  if (savingProgress()) return;
+  if (!notSavingNotice_) {
+    notSavingNotice_ = services_.library.create("NotSavingNotice", "notSavingNotice");
+    if (!notSavingNotice_) return;
+    notSavingNotice_->setPosition(kNoticeX, kNoticeY);
+    notSavingNotice_->setTakesInput(false);
+    notSavingNotice_->setChildrenTakeInput(false);
+  }
+  containerClip_->addChild(notSavingNotice_);
+  applyLanguage(notSavingNotice_.get());
+}
+
+}  // namespace latchkey::engine
