@@ -47,9 +47,11 @@ void App::start() {
     soloHolder_ = std::make_unique<ModuleHolder>(
         modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_, language});
     stage_.root().addChild(soloHolder_->clipPtr());
-    soloHolder_->load(*soloGame_, [this](Clip::Ptr root) {
+    soloHolder_->load(*soloGame_, [this, language](Clip::Ptr root) {
       if (root) return;
-      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure());
+      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure(),
+                                               launcher::launcherTexts(assetsDir_).get());
+      soloProblem_->setLanguage(language);
       stage_.root().addChild(soloProblem_);
     });
     return;

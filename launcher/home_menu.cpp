@@ -104,7 +104,7 @@ void HomeMenu::loading(const Clip::Ptr& moduleRoot, const std::string& failure) 
   // A module that could not be made leaves the container empty but for what went wrong;
   // home still returns.
   if (!mclip) {
-    loadProblem_ = makeLoadProblem(failure);
+    loadProblem_ = makeLoadProblem(failure, root_.library().translations());
     gameMc.child("m1")->addChild(loadProblem_);
     return;
   }

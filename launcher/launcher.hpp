@@ -63,6 +63,7 @@ class Launcher {
   PausePanel& pausePanel() { return *pausePanel_; }
   HomeMenu& menu() { return *gameMc_; }
   LanguageMenu& languageMenu() { return *languageMenu_; }
+  const Library& library() const { return *library_; }
   // The player's display language, which the launcher shows and each game starts in.
   const std::string& language() const { return languageMenu_->language(); }
 
