@@ -36,10 +36,10 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
   std::vector<std::string> codes;
   for (const DisplayLanguage& language : displayLanguages()) codes.emplace_back(language.code);
-  // The codes are listed once, in the description, which wraps.
+  // The codes are listed once, on a row of their own under the description.
   cli.add_option(
          "--lang", options.lang,
-         "Play in this language for this run instead of the player's own: " + languageCodeList())
+         "Play in this language for this run instead of the player's own:\n" + languageCodeList())
       ->type_name("CODE")
       ->check(CLI::IsMember(codes).description(""));
 }
