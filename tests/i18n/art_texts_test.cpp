@@ -14,9 +14,11 @@
 #include "games/g1/g1_config.hpp"
 #include "games/g2/g2_config.hpp"
 #include "games/g3/g3_config.hpp"
+#include "platform/ads/ad_settings.hpp"
 #include "platform/art/library.hpp"
 #include "platform/render/svg_document.hpp"
 #include "platform/render/text_layout.hpp"
+#include "platform/settings/settings.hpp"
 
 namespace latchkey {
 namespace {
@@ -119,6 +121,39 @@ TEST(ArtTexts, EveryTranslatedTextFitsItsBoxInEveryLanguage) {
               << file << ": " << name << " " << layer.key << " / " << language << ": " << text;
         }
       }
+  }
+}
+
+int drawnLines(const std::string& text, const TextStyle& style) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  PangoLayout* layout = createTextLayout(cr, text, style);
+  int lines = pango_layout_get_line_count(layout);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return lines;
+}
+
+// The house ads' lines come from the settings, in every language; the banner and the card
+// each give them a box sized for the English line, so no translation may take more lines.
+TEST(ArtTexts, NoHouseAdLineTakesMoreLinesThanTheEnglishOne) {
+  auto ads = Library::load(LATCHKEY_SOURCE_DIR "/platform/ads/art/house_ads.json");
+  std::vector<TextStyle> boxes;
+  for (const char* symbol : {"HouseBanner", "HouseCard"})
+    for (const Layer& layer : ads->symbol(symbol)->layers)
+      if (layer.name == "line") boxes.push_back(layer.style);
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const char* file : {"launcher/settings.json", "games/g1/settings.json",
+                           "games/g2/settings.json", "games/g3/settings.json"}) {
+    AdSettings settings =
+        readAdSettings(Settings::load(std::string(LATCHKEY_SOURCE_DIR "/") + file));
+    EXPECT_EQ(settings.house.lineByLanguage.size(), 19u) << file << ": every other language";
+    for (const TextStyle& box : boxes) {
+      int english = drawnLines(settings.house.line, box);
+      for (const auto& [language, line] : settings.house.lineByLanguage)
+        EXPECT_LE(drawnLines(line, box), english) << file << " / " << language << ": " << line;
+    }
   }
 }
 
