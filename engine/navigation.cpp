@@ -58,8 +58,10 @@ bool GameContainer::isRoom(std::string_view label) {
 
 void GameContainer::showRoomPieces(bool show) {
   if (!mcGamePlayUI) return;
-  for (const char* piece : {"bar", "mcNewGameInfo", "mcNewGameInfotxt"})
-    if (Clip* clip = mcGamePlayUI->child(piece)) clip->setVisible(show);
+  if (Clip* bar = mcGamePlayUI->child("bar")) bar->setVisible(show);
+  // The notice that saving has stopped takes the room notice's place.
+  for (const char* piece : {"mcNewGameInfo", "mcNewGameInfotxt"})
+    if (Clip* clip = mcGamePlayUI->child(piece)) clip->setVisible(show && savingProgress());
 }
 
 void GameContainer::inerwindowfun() {

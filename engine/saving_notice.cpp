@@ -1,7 +1,7 @@
 // The notice that progress is not being saved: the save folder could not be written, so
 // the game plays on from memory and tells the player, in the chosen language, above play.
-// It answers no touch; it sits on the bottom row beside the HUD's logo plate, where no
-// game's room has anything to touch.
+// It answers no touch; it takes the place of the room notice at the room's foot, where no
+// game's room has anything to touch, and that notice gives way to it.
 #include "engine/game_container.hpp"
 #include "platform/art/library.hpp"
 #include "platform/store/fallback_store.hpp"
@@ -9,9 +9,9 @@
 namespace latchkey::engine {
 namespace {
 
-// Clear of the room arrows and of the bar.
-constexpr double kNoticeX = 450;
-constexpr double kNoticeY = 440;
+// The room notice's place: clear of the room arrows and of the bar.
+constexpr double kNoticeX = 448;
+constexpr double kNoticeY = 448;
 
 }  // namespace
 
@@ -30,6 +30,9 @@ void GameContainer::showNotSavingNotice() {
   }
   containerClip_->addChild(notSavingNotice_);
   applyLanguage(notSavingNotice_.get());
+  if (mcGamePlayUI)
+    for (const char* piece : {"mcNewGameInfo", "mcNewGameInfotxt"})
+      if (Clip* clip = mcGamePlayUI->child(piece)) clip->setVisible(false);
 }
 
 }  // namespace latchkey::engine

@@ -32,6 +32,9 @@ TEST(NotSaving, AWriteThatFailsInPlayShowsTheNoticeInTheChosenLanguageAndPlayGoe
   ASSERT_TRUE(noticeShows(session));
   EXPECT_EQ(session.game()->clip()->child("notSavingNotice")->currentLabel(), "japanese");
   session.runner().runText("tap downbtn\nexpect scene main1\nexpect store labelname main1\n");
+  // Both notices belong at the room's foot; the room notice gives way.
+  EXPECT_TRUE(noticeShows(session));
+  session.runner().runText("expect hidden mcGamePlayUiContainer.mcGamePlayUI.mcNewGameInfo\n");
 }
 
 }  // namespace
