@@ -33,7 +33,6 @@ bool isContentScene(std::string_view label) {
 GameContainer::GameContainer(EngineServices services, GameConfig config)
     : tweens(services.scheduler), services_(std::move(services)), config_(std::move(config)) {
   strInventoryObject = config_.itemNames;
-  languge = services_.language;
   for (const std::string& name : config_.progressVariables) variables_.emplace(name, 0);
   openStore();
   mcGamePlayUI = services_.library.create("fGamePlayUI", "mcGamePlayUI");
@@ -42,7 +41,7 @@ GameContainer::GameContainer(EngineServices services, GameConfig config)
   gameMc = services_.library.create("gameMc", "gameMc");
   if (!gameMc) throw std::runtime_error(config_.moduleName + ": the library has no gameMc");
   containerClip_->addChild(gameMc);
-  showTextsInLanguage();
+  startInPlayersLanguage();
   init();
   showNotSavingNotice();
 }

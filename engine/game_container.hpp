@@ -113,6 +113,8 @@ class GameContainer {
   void applyLanguage(Clip* clip) const;
   // The translated texts of the game's clips follow languge.
   void showTextsInLanguage();
+  // languge becomes the player's language (English when the app names none of the twenty).
+  void startInPlayersLanguage();
 
   // ---- play HUD and outbound links -------------------------------------------------------
   Clip::Ptr mcGamePlayUI;

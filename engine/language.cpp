@@ -53,6 +53,11 @@ void GameContainer::applyLanguage(Clip* clip) const {
   if (clip) clip->gotoAndStop(languge);
 }
 
+void GameContainer::startInPlayersLanguage() {
+  languge = LanguageArray[languageNumber(services_.language)];
+  showTextsInLanguage();
+}
+
 void GameContainer::showTextsInLanguage() {
   containerClip_->setLanguage(languge);
   if (mcGamePlayUI) mcGamePlayUI->setLanguage(languge);
@@ -60,8 +65,8 @@ void GameContainer::showTextsInLanguage() {
 
 // The panel opens on the player's language, so that a player who only closes it keeps it.
 void GameContainer::LangFun() {
-  languge = services_.language;
-  int chosen = languageNumber(languge);
+  int chosen = languageNumber(services_.language);
+  languge = LanguageArray[chosen];
   show(find("mcLang"), true);
   Clip* close = find("Titlecontinue");
   show(close, true);
