@@ -4,9 +4,11 @@
 
 #include "app/app.hpp"
 #include "app/store_expectation.hpp"
+#include "engine/reachable_point.hpp"
 #include "engine/script_commands.hpp"
 #include "platform/script/script_line.hpp"
 #include "platform/script/script_runner.hpp"
+#include "platform/stage/stage.hpp"
 
 namespace latchkey {
 namespace {
@@ -20,6 +22,30 @@ void expectUrl(const App& app, const std::string& wanted) {
                       opened.back() + "\"");
 }
 
+bool tapWhereReached(ScriptRunner& runner, Clip* clip) {
+  std::optional<Point> at =
+      clip ? engine::reachablePoint(runner.stage(), *clip, false) : std::nullopt;
+  if (!at) return false;
+  runner.stage().pointerMove(*at);
+  runner.stage().pointerDown(*at);
+  runner.stage().pointerUp(*at);
+  return true;
+}
+
+// What the app lays over a game, cleared as a player clears it: back to the front, the house
+// interstitial closed by its "X", then the launcher's pause panel lowered by its back button.
+bool clearAppCover(ScriptRunner& runner, App& app) {
+  if (!app.active()) {
+    app.activate();
+    return true;
+  }
+  launcher::Launcher* launcher = app.launcher();
+  if (!launcher) return false;
+  if (tapWhereReached(runner, launcher->root().find("houseInterstitial.btnClose"))) return true;
+  return launcher->pausePanel().paused() &&
+         tapWhereReached(runner, launcher->root().find("pauseMclip.back_btn"));
+}
+
 }  // namespace
 
 void addAppCommands(ScriptRunner& runner, App& app) {
@@ -30,7 +56,8 @@ void addAppCommands(ScriptRunner& runner, App& app) {
                                     expectStoreValue(a->savesDir(), a->openModuleName(), args[0],
                                                      args[1]);
                                   }});
-  engine::addGameCommands(runner, [a] { return a->openGame(); });
+  engine::addGameCommands(runner, [a] { return a->openGame(); },
+                          {[a](ScriptRunner& r) { return clearAppCover(r, *a); }});
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
   runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/solution.hpp"
+
 namespace latchkey::engine {
 
 // One drop rule: dragging an item from the bar onto a target clip in one scene.
@@ -51,6 +53,8 @@ struct GameConfig {
   std::vector<SweepRule> sweepRules;                // applied in this order
   MiniPuzzleSettings zoom61;
   MiniPuzzleSettings zoom62;
+  // The steps that finish the game from any state play can reach.
+  Solution solution;
 
   // The small ways the games differ in behaviour; a game sets only those it does otherwise.
   bool sweepOnDownButton = true;         // "downbtn" also runs the sweep

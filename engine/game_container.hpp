@@ -203,6 +203,10 @@ class GameContainer {
   void showRoomPieces(bool show);
   // Whether a scene label names a room (as opposed to a close-up or an inspect view).
   static bool isRoom(std::string_view label);
+  // The scene that a touch on a clip of this name opens, by navigation's rule for names (a
+  // room, a room's alias, a close-up); null for every other name, "downbtn" and "closeBtn"
+  // included. The label may be one the timeline lacks.
+  static std::optional<std::string> sceneOpenedBy(const std::string& name);
   // The stage's release listeners are removed when the game's scope ends; registered once.
   bool stageListenersCleanupRegistered = false;
 

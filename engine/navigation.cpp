@@ -49,6 +49,13 @@ void GameContainer::zoomFun(Event& e) {
   }
 }
 
+std::optional<std::string> GameContainer::sceneOpenedBy(const std::string& name) {
+  if (name == "downbtn" || name == "closeBtn") return std::nullopt;
+  if (std::optional<std::string> room = roomFor(name)) return room;
+  if (opensCloseUp(name)) return name;
+  return std::nullopt;
+}
+
 bool GameContainer::isRoom(std::string_view label) {
   if (label == "main") return true;
   for (int n = 1; n <= 12; ++n)

@@ -156,7 +156,8 @@ void expectLock(const OpenGame& openGame, bool locked) {
 
 }  // namespace
 
-void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openGame) {
+void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openGame,
+                     FinishHooks finishHooks) {
   ScriptRunner* r = &runner;
   OpenGame game = std::move(openGame);
 
@@ -177,6 +178,10 @@ void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openG
                                throw ScriptFailure("the scroll fraction must be from 0 to 1");
                              scrollTo(*r, gameOf(game), fraction);
                            }});
+  r->addCommand("finish",
+                {"finish", {0}, [r, game, hooks = std::move(finishHooks)](const ScriptArgs&) {
+                   finishGame(*r, gameOf(game), hooks);
+                 }});
   r->addPathResolver(
       kItemPrefix, [game](std::string_view key) -> Clip* { return &itemSlot(gameOf(game), key); });
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "engine/finisher.hpp"
+
 namespace latchkey {
 class ScriptRunner;
 }
@@ -16,7 +18,10 @@ class GameContainer;
 
 // `openGame` gives the container of the game on the stage, or null when none is open.
 // Registers: expect scene LABEL, expect var NAME VALUE, expect locked, expect unlocked,
-// scroll FRACTION, the path prefix "item:", and tap, press and drag that scroll to an item.
-void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openGame);
+// scroll FRACTION, the path prefix "item:", tap, press and drag that scroll to an item, and
+// finish, which plays the open game on to its completion screen (`finishHooks` clear what
+// covers the game from outside it).
+void addGameCommands(ScriptRunner& runner, std::function<GameContainer*()> openGame,
+                     FinishHooks finishHooks = {});
 
 }  // namespace latchkey::engine

@@ -84,6 +84,7 @@ engine::GameConfig g1Config() {
   config.sweepRules = sweepRules();
   config.zoom61 = {"main2", "zoom25", true, "links.skip61"};
   config.zoom62 = {"main4", "zoom39", false, "links.skip62"};
+  config.solution = g1Solution();
   return config;
 }
 

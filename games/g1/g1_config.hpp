@@ -15,5 +15,6 @@ std::vector<std::string> g1ProgressVariables();
 // Item names by item frame; entry 0 is "".
 std::vector<std::string> g1ItemNames();
 std::vector<engine::DropRule> g1DropRules();
+engine::Solution g1Solution();
 
 }  // namespace latchkey::g1

@@ -69,6 +69,7 @@ engine::GameConfig g2Config() {
   config.sweepRules = g2SweepRules();
   config.zoom61 = {"main2", "zoom16", true, "links.skip61"};
   config.zoom62 = {"main3", "zoom33", false, "links.skip62"};
+  config.solution = g2Solution();
   return config;
 }
 

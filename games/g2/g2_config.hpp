@@ -14,6 +14,7 @@ std::vector<std::string> g2ProgressVariables();
 // Item names by item frame; entry 0 is "".
 std::vector<std::string> g2ItemNames();
 std::vector<engine::DropRule> g2DropRules();
+engine::Solution g2Solution();
 std::vector<engine::SweepRule> g2SweepRules();
 
 }  // namespace latchkey::g2

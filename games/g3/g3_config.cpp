@@ -79,6 +79,7 @@ engine::GameConfig g3Config() {
   config.sweepRules = sweepRules();
   config.zoom61 = {"main1", "zoom10", false, "links.skip61"};
   config.zoom62 = {"main2", "zoom16", false, "links.skip62"};
+  config.solution = g3Solution();
   config.sweepOnDownButton = false;
   config.logoOpensOwnPlayPage = false;  // both maker logos open the portal's front page
   config.hudLogoOpensSiblingApp = false;

@@ -15,5 +15,6 @@ std::vector<std::string> g3ProgressVariables();
 // Item names by item frame; entry 0 is "".
 std::vector<std::string> g3ItemNames();
 std::vector<engine::DropRule> g3DropRules();
+engine::Solution g3Solution();
 
 }  // namespace latchkey::g3

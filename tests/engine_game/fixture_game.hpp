@@ -27,6 +27,7 @@ class FixtureGame : public engine::GameContainer {
   explicit FixtureGame(engine::EngineServices services);
 
   static engine::GameConfig fixtureConfig();
+  static engine::Solution fixtureSolution();
 
  protected:
   std::map<std::string, SceneHandler> contentHandlers() override;

@@ -62,6 +62,7 @@ engine::GameConfig FixtureGame::fixtureConfig() {
 
   config.zoom61 = {"main2", "zoom5", true, "links.skip61"};
   config.zoom62 = {"main2", "zoom5", true, "links.skip62"};
+  config.solution = fixtureSolution();
   return config;
 }
 

@@ -7,37 +7,26 @@
 // Japanese). A script passes when the
 // app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/walkthroughs/app_runs.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
+using latchkey::testing::appBinary;
+using latchkey::testing::AppRun;
+using latchkey::testing::runApp;
+using latchkey::testing::TempDir;
 
 const fs::path kScriptDir = fs::path(LATCHKEY_SOURCE_DIR) / "tests" / "walkthroughs";
-
-// The app sits beside the tests in the build tree: <build>/tests/walkthroughs_tests and
-// <build>/app/latchkey.
-fs::path appBinary() {
-  std::array<char, 4096> buffer{};
-  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (length <= 0) return {};
-  return fs::path(std::string(buffer.data(), static_cast<std::size_t>(length)))
-             .parent_path()
-             .parent_path() /
-         "app" / "latchkey";
-}
 
 // Each script as "game/name", in a stable order.
 std::vector<std::string> scriptNames() {
@@ -50,37 +39,6 @@ std::vector<std::string> scriptNames() {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "latchkey-walk-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string quoted(const fs::path& path) {
-  std::string text = "'";
-  for (char c : path.string()) text += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-  return text + "'";
-}
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The extra command-line words a script asks for on its first line, split on spaces.
@@ -106,26 +64,14 @@ bool wantsHouseAds(const fs::path& script) {
 class Walkthrough : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Walkthrough, RunsToItsEnd) {
-  const fs::path app = appBinary();
-  ASSERT_TRUE(fs::exists(app)) << "no app binary at " << app;
+  ASSERT_TRUE(fs::exists(appBinary())) << "no app binary at " << appBinary();
   const fs::path script = kScriptDir / (GetParam() + ".txt");
-
   TempDir work;
   ASSERT_FALSE(work.path().empty());
-  const fs::path saves = work.path() / "saves";
-  const fs::path output = work.path() / "output.txt";
-  std::string flags;
-  for (const std::string& flag : scriptFlags(script)) flags += " " + quoted(fs::path(flag));
-  // The shots a script takes land in its own working folder. The app would speak the
-  // locale's language, so the run leaves it out: a script names a language with --lang.
-  const std::string command =
-      "cd " + quoted(work.path()) + " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
-      quoted(app) + " --headless" + (wantsHouseAds(script) ? "" : " --no-ads") + " --data-dir " +
-      quoted(saves) + flags + " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_NE(status, -1);
-  ASSERT_TRUE(WIFEXITED(status)) << readAll(output);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(output);
+  // The shots a script takes land in its own working folder.
+  const AppRun run = runApp(script, work.path(), scriptFlags(script), wantsHouseAds(script));
+  ASSERT_TRUE(run.exited) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {
@@ -138,19 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, ::testing::ValuesIn(scriptNames()
 
 // A script that cannot run at all must not look like a pass: a broken step fails the run.
 TEST(WalkthroughRunner, AFailingStepFailsTheRun) {
-  const fs::path app = appBinary();
-  ASSERT_TRUE(fs::exists(app)) << "no app binary at " << app;
+  ASSERT_TRUE(fs::exists(appBinary())) << "no app binary at " << appBinary();
   TempDir work;
   const fs::path script = work.path() / "wrong.txt";
   std::ofstream(script) << "tap gameMc.b1\nwait 500\nexpect scene zoom39\n";
-  const fs::path output = work.path() / "output.txt";
-  const std::string command = "cd " + quoted(work.path()) + " && " + quoted(app) +
-                              " --headless --no-ads --data-dir " + quoted(work.path() / "saves") +
-                              " --script " + quoted(script) + " > " + quoted(output) + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(readAll(output).find("wrong.txt:3"), std::string::npos) << readAll(output);
+  const AppRun run = runApp(script, work.path());
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("wrong.txt:3"), std::string::npos) << run.output;
 }
 
 }  // namespace
