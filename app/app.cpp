@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/game_module.hpp"
 #include "launcher/language_store.hpp"
@@ -32,6 +33,7 @@ App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
       adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)),
+      progressCheck_(std::make_unique<ProgressCheck>(savesDir_)),
       soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)),
       languageForThisRun_(languageForCode(options.lang)),
       systemLanguage_(systemLanguage([](const char* name) { return std::getenv(name); })) {}
@@ -62,14 +64,43 @@ void App::start() {
       languageForThisRun_, systemLanguage_});
 }
 
-void App::restart() {
+void App::close() {
   launcher_.reset();
   if (soloHolder_) soloHolder_->clip().removeFromParent();
   soloHolder_.reset();
   if (soloProblem_) soloProblem_->removeFromParent();
   soloProblem_.reset();
   sound_->stopAll();
+  progressCheck_->forget();
   active_ = true;
+}
+
+void App::restart() {
+  close();
+  start();
+}
+
+std::filesystem::path App::checkpointDir() const {
+  std::filesystem::path dir = savesDir_;
+  if (dir.filename().empty()) dir = dir.parent_path();  // "saves/" names "saves"
+  return dir.parent_path() / (dir.filename().string() + ".checkpoint");
+}
+
+void App::checkpoint() {
+  namespace fs = std::filesystem;
+  fs::remove_all(checkpointDir());
+  fs::create_directories(checkpointDir());
+  if (fs::exists(savesDir_)) fs::copy(savesDir_, checkpointDir(), fs::copy_options::recursive);
+}
+
+void App::rewind() {
+  namespace fs = std::filesystem;
+  if (!fs::exists(checkpointDir())) throw std::runtime_error("no checkpoint to rewind to");
+  // The saves are closed before they are replaced, so no open store sees the swap.
+  close();
+  fs::remove_all(savesDir_);
+  fs::create_directories(savesDir_);
+  fs::copy(checkpointDir(), savesDir_, fs::copy_options::recursive);
   start();
 }
 

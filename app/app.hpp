@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/progress_check.hpp"
 #include "engine/game_container.hpp"
 #include "launcher/launcher.hpp"
 #include "platform/modules/module_holder.hpp"
@@ -32,6 +33,10 @@ class App {
   // Throws when the launcher's settings or art are bad.
   void start();
   void restart();
+  // Copies the saves folder aside, and later closes the app, puts that copy back and opens
+  // the app again on it: play goes on from the moment of the checkpoint's saves.
+  void checkpoint();
+  void rewind();
 
   void activate();
   void deactivate();
@@ -52,6 +57,8 @@ class App {
   // What a headless run has opened, oldest first (empty with a real browser).
   std::vector<std::string> openedAddresses() const;
   SoundService& sound() { return *sound_; }
+  // The check that the open game's memory and saves agree, kept for the app's lifetime.
+  ProgressCheck& progressCheck() { return *progressCheck_; }
 
  private:
   Stage& stage_;
@@ -62,6 +69,9 @@ class App {
   bool adsEnabled_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;
+  std::unique_ptr<ProgressCheck> progressCheck_;
+  void close();
+  std::filesystem::path checkpointDir() const;
   std::optional<std::string> soloGame_;
   std::optional<std::string> languageForThisRun_;
   std::string systemLanguage_;

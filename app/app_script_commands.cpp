@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "app/progress_check.hpp"
 #include "app/store_expectation.hpp"
 #include "engine/reachable_point.hpp"
 #include "engine/script_commands.hpp"
@@ -20,6 +21,14 @@ void expectUrl(const App& app, const std::string& wanted) {
   if (opened.empty()) throw ScriptFailure("no address was opened");
   throw ScriptFailure("no opened address contains \"" + wanted + "\"; the last was \"" +
                       opened.back() + "\"");
+}
+
+void expectConsistent(App& app) {
+  engine::GameContainer* game = app.openGame();
+  std::optional<std::string> module = app.openModuleName();
+  if (!game || !module) throw ScriptFailure("no game is open");
+  if (std::optional<std::string> fault = app.progressCheck().fault(*game, *module))
+    throw ScriptFailure(*fault);
 }
 
 bool tapWhereReached(ScriptRunner& runner, Clip* clip) {
@@ -56,11 +65,15 @@ void addAppCommands(ScriptRunner& runner, App& app) {
                                     expectStoreValue(a->savesDir(), a->openModuleName(), args[0],
                                                      args[1]);
                                   }});
+  runner.addExpectation(
+      "consistent", {"expect consistent", {0}, [a](const ScriptArgs&) { expectConsistent(*a); }});
   engine::addGameCommands(runner, [a] { return a->openGame(); },
                           {[a](ScriptRunner& r) { return clearAppCover(r, *a); }});
   runner.addCommand("deactivate", {"deactivate", {0}, [a](const ScriptArgs&) { a->deactivate(); }});
   runner.addCommand("activate", {"activate", {0}, [a](const ScriptArgs&) { a->activate(); }});
   runner.addCommand("restart", {"restart", {0}, [a](const ScriptArgs&) { a->restart(); }});
+  runner.addCommand("checkpoint", {"checkpoint", {0}, [a](const ScriptArgs&) { a->checkpoint(); }});
+  runner.addCommand("rewind", {"rewind", {0}, [a](const ScriptArgs&) { a->rewind(); }});
 }
 
 }  // namespace latchkey

@@ -82,10 +82,25 @@ GameContainer::SceneHandler GameContainer::handlerFor(const std::string& label) 
   return it == content.end() ? SceneHandler{} : it->second;
 }
 
+bool GameContainer::resumable(std::string_view label) {
+  if (!gameMc->frameOfLabel(label)) return false;
+  if (label == "zoom61" || label == "zoom62") return true;
+  // Rooms and close-ups record themselves; inspect views and the screens around play do not.
+  if (!isContentScene(label) || label.substr(0, 4) == "iner") return false;
+  return handlerFor(std::string(label)) != nullptr;
+}
+
 void GameContainer::bindSceneHandlers() {
   for (const FrameLabel& label : gameMc->labels())
     if (SceneHandler handler = handlerFor(label.name))
       gameMc->setFrameAction(label.frame, std::move(handler));
+}
+
+std::vector<std::string> GameContainer::knownScenes() {
+  std::vector<std::string> known;
+  for (const FrameLabel& label : gameMc->labels())
+    if (handlerFor(label.name)) known.push_back(label.name);
+  return known;
 }
 
 void GameContainer::enablefalse() {

@@ -66,6 +66,8 @@ class GameContainer {
   void goToScene(std::string_view label);
   // The label of the frame gameMc shows ("" between labels).
   std::string currentScene() const;
+  // The labels of gameMc that have a scene handler: every scene the game can show.
+  std::vector<std::string> knownScenes();
   // The first steps of every room (no backRoom) and close-up or mini-puzzle handler.
   void recordScene(std::optional<std::string> backRoom = std::nullopt);
   // A child of gameMc by dotted path, or null.
@@ -84,9 +86,12 @@ class GameContainer {
   bool hasVar(std::string_view name) const;
   bool saved() const;  // the store holds the "saved" marker
   void writeSavedMarker();
+  // Loads the progress; saved values play cannot have written are dropped and reported.
   void sharedfun();
   void resets();
   void clearStore();
+  // Whether play can be resumed in the scene: a room, close-up or mini-puzzle the game shows.
+  bool resumable(std::string_view label);
   // False once the save file could not be opened or written: play goes on in memory.
   bool savingProgress() const;
   // While progress is not being saved, a notice over play says so in the chosen language.
@@ -303,6 +308,12 @@ class GameContainer {
  private:
   void openStore();
   SceneHandler handlerFor(const std::string& label);
+  // A saved level from 0 to `most`, else 0 with the key noted in `dropped` and removed.
+  int savedLevel(const std::string& key, int most, std::vector<std::string>& dropped);
+  // A write that mends the store after a dropped value; one that fails changes nothing.
+  void keepRepair(const std::function<void()>& write);
+  // Reports on stderr, in one line, the saved values that were dropped as not valid.
+  void reportDropped(const std::vector<std::string>& dropped) const;
 
   EngineServices services_;
   GameConfig config_;

@@ -2,6 +2,7 @@
 // wired for pressing and the tooltip; releases anywhere on the stage end a drag.
 #include "engine/game_container.hpp"
 #include "platform/stage/stage.hpp"
+#include "platform/store/list_json.hpp"
 #include "platform/store/store_batch.hpp"
 
 namespace latchkey::engine {
@@ -10,6 +11,12 @@ namespace {
 void showEmpty(Clip& clip) {
   clip.gotoAndStop(1);
   clip.setVisible(false);
+}
+
+// Whether a saved slot's frame element names one of the game's items.
+bool isItemFrameIn(const StoreElement& element, std::size_t itemCount) {
+  const std::int64_t* frame = std::get_if<std::int64_t>(&element);
+  return frame && *frame >= 1 && std::uint64_t(*frame) < itemCount;
 }
 
 template <class T>
@@ -38,13 +45,21 @@ void GameContainer::hideinventary() {
   posXarray.clear();
   posYarray.clear();
   bool savedGame = saved();
+  std::vector<std::string> dropped;
   for (int k = 1; k <= kSlotCount; ++k) {
     Clip* clip = slot(k);
     if (!clip) continue;
     std::string key = "inven" + std::to_string(k);
     std::optional<StoreList> list = savedGame ? sharedobj->getList(key) : std::nullopt;
     if (!savedGame) sharedobj->setList(key, {});
-    if (list && list->size() >= 4) {
+    bool occupied = list && list->size() >= 4;
+    if (occupied && !isItemFrameIn((*list)[2], strInventoryObject.size())) {
+      // No item has that frame: the slot would show a blank or another item.
+      dropped.push_back(key + " " + encodeList(*list));
+      keepRepair([&] { sharedobj->setList(key, {}); });
+      occupied = false;
+    }
+    if (occupied) {
       placed[k] = elementOr(*list, 0, false);
       clip->setVisible(elementOr(*list, 1, false));
       clip->gotoAndStop(int(elementOr<std::int64_t>(*list, 2, 1)));
@@ -60,6 +75,7 @@ void GameContainer::hideinventary() {
     posXarray.push_back(clip->x());
     posYarray.push_back(clip->y());
   }
+  reportDropped(dropped);
   listenOnStage(*this);
 }
 

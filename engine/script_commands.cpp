@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/game_container.hpp"
@@ -22,6 +23,8 @@ constexpr int kScrollAttempts = 12;
 // How long a player looks at the bar before deciding it has stopped moving.
 constexpr int kSettleFramesLimit = 96;
 constexpr const char* kItemPrefix = "item:";
+constexpr double kOvershootUnits = 40;
+constexpr double kSlotSlack = 0.1;
 
 std::string inQuotes(const std::string& s) {
   return "\"" + s + "\"";
@@ -64,6 +67,10 @@ void scrollTo(ScriptRunner& runner, GameContainer& game, double fraction) {
   double top = trackBounds.y - originToTop;
   double bottom = std::max(top, trackBounds.bottom() - thumbBounds.height - originToTop);
   double targetY = top + (bottom - top) * fraction;
+  // To an end of the bar a player drags past it, and the thumb stops there: a short drag
+  // from near the end would not move it at all.
+  if (fraction == 0) targetY -= kOvershootUnits;
+  if (fraction == 1) targetY += kOvershootUnits;
 
   Rect seen = thumb->visibleStageBounds();
   if (seen.empty()) throw ScriptFailure("the scroll bar's thumb shows nothing to press");
@@ -101,9 +108,18 @@ Rect barWindow(GameContainer& game) {
 // inside (0).
 int sideOfWindow(const Clip& slot, const Rect& window) {
   Rect bounds = slot.stageBounds();
-  if (bounds.bottom() > window.bottom() + 0.5) return 1;
-  if (bounds.y < window.y - 0.5) return -1;
+  // A sliver over the edge still leaves the slot plain to see and touch; the first slot
+  // stands a little above the column with the bar at its top.
+  double slack = std::max(0.5, bounds.height * kSlotSlack);
+  if (bounds.bottom() > window.bottom() + slack) return 1;
+  if (bounds.y < window.y - slack) return -1;
   return 0;
+}
+
+std::string describeSpan(double from, double to) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "y %.1f to %.1f", from, to);
+  return buffer;
 }
 
 Clip& itemSlot(GameContainer& game, std::string_view key) {
@@ -127,8 +143,16 @@ void scrollToShow(ScriptRunner& runner, GameContainer& game, const std::string& 
     (side > 0 ? low : high) = bar.fraction();
     scrollTo(runner, game, (low + high) / 2);
   }
-  if (sideOfWindow(slot, barWindow(game)) != 0)
-    throw ScriptFailure(path + " stays outside the inventory bar's window however it scrolls");
+  // A thumb dragged by hand lands only so near a fraction; the first and last slots may
+  // need the bar all the way to its end.
+  if (int side = sideOfWindow(slot, barWindow(game)); side != 0)
+    scrollTo(runner, game, side > 0 ? 1 : 0);
+  if (sideOfWindow(slot, barWindow(game)) != 0) {
+    Rect bounds = slot.stageBounds(), window = barWindow(game);
+    throw ScriptFailure(path + " stays outside the inventory bar's window however it scrolls (" +
+                        describeSpan(bounds.y, bounds.bottom()) + " against " +
+                        describeSpan(window.y, window.bottom()) + ")");
+  }
 }
 
 void expectScene(const OpenGame& openGame, const std::string& want) {

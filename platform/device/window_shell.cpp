@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/device/activation.hpp"
+#include "platform/device/controller_input.hpp"
 #include "platform/device/display_check.hpp"
 #include "platform/device/exact_fit.hpp"
 #include "platform/device/frame_presenter.hpp"
@@ -50,6 +51,7 @@ class WindowLoop {
   bool handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_WindowEvent& event);
   void handleFinger(const SDL_TouchFingerEvent& event);
+  void handleKey(const SDL_KeyboardEvent& event);
   void toggleFullscreen();
   void applyFront(FrontSignal signal);
   void updateCursor();
@@ -66,6 +68,7 @@ class WindowLoop {
   CursorHandle hand_;
   bool handShown_ = false;
   ActivationTracker front_;
+  ControllerInput controllers_;
   std::optional<SDL_FingerID> finger_;
   bool needsDraw_ = true;
   std::uint64_t drawnRevision_ = 0;
@@ -140,6 +143,51 @@ void WindowLoop::handleFinger(const SDL_TouchFingerEvent& event) {
   }
 }
 
+// The key's name as the app knows it, or nothing for a key play does not use.
+const char* keyName(const SDL_Keysym& key) {
+  bool shift = key.mod & KMOD_SHIFT;
+  switch (key.sym) {
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    case SDLK_LEFT:
+      return "Left";
+    case SDLK_RIGHT:
+      return "Right";
+    case SDLK_TAB:
+      return shift ? "Shift+Tab" : "Tab";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "Return";
+    case SDLK_SPACE:
+      return "Space";
+    case SDLK_ESCAPE:
+      return "Escape";
+    case SDLK_h:
+      return "H";
+    case SDLK_QUESTION:
+      return "?";
+    case SDLK_SLASH:
+      return shift ? "?" : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+void WindowLoop::handleKey(const SDL_KeyboardEvent& event) {
+  bool down = event.type == SDL_KEYDOWN;
+  if (down && event.keysym.sym == SDLK_F11 && !event.repeat) return toggleFullscreen();
+  const char* name = keyName(event.keysym);
+  if (!name || !options_.onKey) return;
+  // Held keys repeat only where a repeat means something: moving the focus on.
+  bool moves = event.keysym.sym == SDLK_UP || event.keysym.sym == SDLK_DOWN ||
+               event.keysym.sym == SDLK_LEFT || event.keysym.sym == SDLK_RIGHT ||
+               event.keysym.sym == SDLK_TAB;
+  if (event.repeat && !moves) return;
+  options_.onKey(name, down);
+}
+
 // Returns false when the app is to close.
 bool WindowLoop::handle(const SDL_Event& event) {
   if (std::optional<FrontSignal> signal = frontSignalOf(event)) applyFront(*signal);
@@ -150,7 +198,8 @@ bool WindowLoop::handle(const SDL_Event& event) {
       handleWindowEvent(event.window);
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+    case SDL_KEYUP:
+      handleKey(event.key);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -173,6 +222,7 @@ bool WindowLoop::handle(const SDL_Event& event) {
       handleFinger(event.tfinger);
       break;
     default:
+      controllers_.handle(event, options_.onButton);
       break;
   }
   return true;

@@ -2,11 +2,19 @@
 
 #include <librsvg/rsvg.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace latchkey {
 
 std::shared_ptr<const SvgDocument> SvgDocument::load(const std::string& path) {
+  // librsvg can take minutes over a drawing of many megabytes and says nothing meanwhile.
+  std::error_code sizeUnknown;
+  std::uintmax_t bytes = std::filesystem::file_size(path, sizeUnknown);
+  if (!sizeUnknown && bytes > kLargestDrawingBytes)
+    throw std::runtime_error(
+        path + ": the drawing is " + std::to_string(bytes) + " bytes, more than the " +
+        std::to_string(kLargestDrawingBytes / (1024 * 1024)) + " MiB a drawing may be");
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
   if (!handle) {

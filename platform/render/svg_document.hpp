@@ -4,14 +4,19 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace latchkey {
 
+// Forty times the largest drawing the games have; a file beyond it is refused unread.
+inline constexpr std::uintmax_t kLargestDrawingBytes = 2 * 1024 * 1024;
+
 class SvgDocument {
  public:
-  // Throws std::runtime_error naming the file and what went wrong.
+  // Throws std::runtime_error naming the file and what went wrong, also for a file larger
+  // than kLargestDrawingBytes.
   static std::shared_ptr<const SvgDocument> load(const std::string& path);
   ~SvgDocument();
   SvgDocument(const SvgDocument&) = delete;

@@ -28,6 +28,16 @@ Point touchPoint(ScriptRunner& runner, const std::string& path) {
   return centre;
 }
 
+void expectTouchReaches(ScriptRunner& runner, const std::string& path, Point p) {
+  Clip& clip = runner.resolve(path);
+  Clip* hit = runner.stage().hitTest(p);
+  for (Clip* at = hit; at; at = at->parent())
+    if (at == &clip) return;
+  if (&clip == &runner.stage().root()) return;
+  throw ScriptFailure("a touch at " + describePoint(p.x, p.y) + " reaches " +
+                      (hit ? "\"" + hit->name() + "\"" : std::string("nothing")) + ", not " + path);
+}
+
 void runOneFrame(Scheduler& scheduler) {
   std::uint64_t before = scheduler.framesElapsed();
   while (scheduler.framesElapsed() == before) scheduler.advanceTo(scheduler.nextDue());

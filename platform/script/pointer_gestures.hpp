@@ -16,6 +16,8 @@ class Scheduler;
 // runner has for such paths (scrolling it into view); throws ScriptFailure when hidden,
 // empty or off the stage.
 Point touchPoint(ScriptRunner& runner, const std::string& path);
+// Throws ScriptFailure unless a touch at p lands on the clip at the path or inside it.
+void expectTouchReaches(ScriptRunner& runner, const std::string& path, Point p);
 // Runs the clock up to and including the next frame, with whatever timers fall before it.
 void runOneFrame(Scheduler& scheduler);
 // Pointer down at `from`, one step of the hand per frame to `to`, pointer up there.

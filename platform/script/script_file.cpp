@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "platform/script/script_runner.hpp"
 
@@ -22,10 +22,18 @@ int runScriptFile(ScriptRunner& runner, const std::filesystem::path& file, std::
     err << "cannot read script " << file.string() << ": " << std::strerror(code) << '\n';
     return 2;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read one byte past the limit to tell a file at the limit from a larger one (or an
+  // endless one such as /dev/zero), without holding more than that.
+  std::string text(kLargestScriptBytes + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(std::size_t(in.gcount()));
+  if (text.size() > kLargestScriptBytes) {
+    err << "cannot read script " << file.string() << ": it is larger than "
+        << kLargestScriptBytes / (1024 * 1024) << " MiB\n";
+    return 2;
+  }
   try {
-    runner.runText(text.str(), file.string());
+    runner.runText(text, file.string());
   } catch (const ScriptError& e) {
     err << e.what() << '\n';
     return 1;

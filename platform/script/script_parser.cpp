@@ -50,6 +50,9 @@ std::vector<ScriptLine> parseScript(std::string_view text, const std::string& fi
     std::string_view raw = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++number;
+    if (raw.size() > kLongestScriptLine)
+      throw ScriptError(file + ":" + std::to_string(number) + ": the line is longer than " +
+                        std::to_string(kLongestScriptLine) + " characters");
     try {
       std::vector<std::string> words = splitWords(raw);
       if (!words.empty()) lines.push_back({file, number, std::move(words)});

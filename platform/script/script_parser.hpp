@@ -3,6 +3,7 @@
 // comment. Blank and comment-only lines are dropped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,11 @@ namespace latchkey {
 // Throws ScriptFailure on an unterminated quote.
 std::vector<std::string> splitWords(std::string_view line);
 
-// Throws ScriptError naming the file and line of the first line that cannot be split.
+// No command needs a line longer than this; a longer one is not a script.
+inline constexpr std::size_t kLongestScriptLine = 4096;
+
+// Throws ScriptError naming the file and line of the first line that cannot be split or is
+// longer than kLongestScriptLine.
 std::vector<ScriptLine> parseScript(std::string_view text, const std::string& file);
 
 }  // namespace latchkey

@@ -428,6 +428,11 @@ bool Clip::hasListener(EventType type) const {
                      [&](const Listener& l) { return l.type == type; });
 }
 
+std::size_t Clip::listenerCount(EventType type) const {
+  return std::size_t(std::count_if(listeners_.begin(), listeners_.end(),
+                                   [&](const Listener& l) { return l.type == type; }));
+}
+
 bool Clip::hasListener(EventType type, const HandlerKey& key) const {
   return std::any_of(listeners_.begin(), listeners_.end(),
                      [&](const Listener& l) { return l.type == type && l.key == key; });

@@ -178,6 +178,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void offAll(const void* owner);
   bool hasListener(EventType type) const;
   bool hasListener(EventType type, const HandlerKey& key) const;
+  std::size_t listenerCount(EventType type) const;
   // Runs this clip's handlers for the event (no bubbling).
   void dispatch(Event& event);
 

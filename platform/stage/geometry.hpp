@@ -43,6 +43,8 @@ struct Transform {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Transform place(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+    // Most clips are not turned; the hit test and bounds place every clip they pass.
+    if (rotationDeg == 0) return {scaleX, 0, 0, scaleY, x, y};
     double r = rotationDeg * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

@@ -16,10 +16,10 @@ struct SqliteStore::Statements {
                "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3)"
                " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"),
         select(c, "SELECT type, value FROM entries WHERE key = ?1"),
-        exists(c, "SELECT 1 FROM entries WHERE key = ?1"),
+        exists(c, "SELECT type, value FROM entries WHERE key = ?1"),
         erase(c, "DELETE FROM entries WHERE key = ?1"),
         eraseAll(c, "DELETE FROM entries"),
-        allKeys(c, "SELECT key FROM entries ORDER BY key"),
+        allKeys(c, "SELECT type, value, key FROM entries ORDER BY key"),
         begin(c, "BEGIN IMMEDIATE"),
         commit(c, "COMMIT"),
         rollback(c, "ROLLBACK") {}
@@ -44,7 +44,7 @@ auto readValue(SqliteStatement& select, std::string_view key, Read&& read)
     -> decltype(read(std::string(), select)) {
   StatementRun run(select);
   run->bind(1, key);
-  if (!run->step()) return std::nullopt;
+  if (!run->step() || !valueFitsType(select)) return std::nullopt;
   return read(run->text(0), select);
 }
 
@@ -67,6 +67,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataDir, std::string_view 
                      error.message());
   }
   open();
+  leaveOutValuesNotOfTheirType();
 }
 
 SqliteStore::~SqliteStore() {
@@ -110,6 +111,22 @@ void SqliteStore::open() {
   }
   connection_->execute("PRAGMA synchronous = NORMAL");
   statements_ = std::make_unique<Statements>(*connection_);
+}
+
+void SqliteStore::leaveOutValuesNotOfTheirType() {
+  std::vector<std::string> keys = keysNotOfTheirType(*connection_);
+  if (keys.empty()) return;
+  std::string quoted;
+  for (const std::string& key : keys) quoted += (quoted.empty() ? "\"" : ", \"") + key + "\"";
+  std::cerr << "latchkey: the save file " << file_.string()
+            << " holds values that are not of their type; they were left out, the rest is kept: "
+            << quoted << '\n';
+  // Removing them keeps the report to this once. Where the store cannot be written they
+  // stay, and every read passes over them all the same.
+  try {
+    for (const std::string& key : keys) remove(key);
+  } catch (const StoreError&) {
+  }
 }
 
 template <typename Write>
@@ -196,7 +213,7 @@ std::optional<StoreList> SqliteStore::getList(std::string_view key) const {
 
 bool SqliteStore::has(std::string_view key) const {
   StatementRun run(statements_->exists);
-  return run->bind(1, key).step();
+  return run->bind(1, key).step() && valueFitsType(statements_->exists);
 }
 
 void SqliteStore::remove(std::string_view key) {
@@ -218,7 +235,8 @@ void SqliteStore::clear() {
 std::vector<std::string> SqliteStore::keys() const {
   std::vector<std::string> keys;
   StatementRun run(statements_->allKeys);
-  while (run->step()) keys.push_back(run->text(0));
+  while (run->step())
+    if (valueFitsType(statements_->allKeys)) keys.push_back(run->text(2));
   return keys;
 }
 

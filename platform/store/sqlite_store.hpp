@@ -12,10 +12,11 @@
 // common disks, for every click that changes progress.
 //
 // Opening never fails on a damaged file: one that is not a database, fails
-// PRAGMA quick_check, has another schema or holds values that are not ours is moved aside
-// (see damaged_file.hpp), the store starts empty, and one line on stderr says where the old
-// file went. A file that is locked or unreadable for other reasons throws StoreError instead,
-// as it may well be fine.
+// PRAGMA quick_check or has another schema is moved aside (see damaged_file.hpp), the store
+// starts empty, and one line on stderr says where the old file went. A value that is not of
+// its stated type (a flag of 7, a list that is not one) is left out on its own: one line on
+// stderr names its key, it is removed, and every read passes over it. A file that is locked or
+// unreadable for other reasons throws StoreError instead, as it may well be fine.
 #pragma once
 
 #include <filesystem>
@@ -70,6 +71,7 @@ class SqliteStore final : public KeyValueStore {
  private:
   struct Statements;
   void open();
+  void leaveOutValuesNotOfTheirType();
   void writeTextValue(std::string_view key, std::string_view type, std::string_view value);
   void writeIntegerValue(std::string_view key, std::string_view type, std::int64_t value);
   template <typename Write>

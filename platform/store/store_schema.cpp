@@ -42,6 +42,17 @@ std::optional<std::string> layoutProblem(SqliteConnection& connection) {
   return std::nullopt;
 }
 
+void createLayout(SqliteConnection& connection) {
+  connection.execute("BEGIN IMMEDIATE");
+  connection.execute(
+      "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"
+      " WITHOUT ROWID");
+  connection.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  connection.execute("COMMIT");
+}
+
+}  // namespace
+
 bool valueFitsType(const SqliteStatement& row) {
   const std::string type = row.text(0);
   const int stored = row.columnType(1);
@@ -54,24 +65,13 @@ bool valueFitsType(const SqliteStatement& row) {
   return false;
 }
 
-std::optional<std::string> contentProblem(SqliteConnection& connection) {
-  SqliteStatement rows(connection, "SELECT type, value, key FROM entries");
-  while (rows.step()) {
-    if (!valueFitsType(rows)) return "the value of \"" + rows.text(2) + "\" is not of its type";
-  }
-  return std::nullopt;
+std::vector<std::string> keysNotOfTheirType(SqliteConnection& connection) {
+  std::vector<std::string> keys;
+  SqliteStatement rows(connection, "SELECT type, value, key FROM entries ORDER BY key");
+  while (rows.step())
+    if (!valueFitsType(rows)) keys.push_back(rows.text(2));
+  return keys;
 }
-
-void createLayout(SqliteConnection& connection) {
-  connection.execute("BEGIN IMMEDIATE");
-  connection.execute(
-      "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"
-      " WITHOUT ROWID");
-  connection.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-  connection.execute("COMMIT");
-}
-
-}  // namespace
 
 std::optional<std::string> prepareSchema(SqliteConnection& connection) {
   if (auto problem = integrityProblem(connection)) return problem;
@@ -79,8 +79,7 @@ std::optional<std::string> prepareSchema(SqliteConnection& connection) {
     createLayout(connection);
     return std::nullopt;
   }
-  if (auto problem = layoutProblem(connection)) return problem;
-  return contentProblem(connection);
+  return layoutProblem(connection);
 }
 
 }  // namespace latchkey

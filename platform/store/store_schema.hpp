@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace latchkey {
 
@@ -21,9 +22,17 @@ inline constexpr std::string_view kFlag = "flag";
 inline constexpr std::string_view kList = "list";
 }  // namespace value_type
 
-// Creates the layout in an empty database; otherwise checks the file's integrity, its layout
-// and that every stored value is of its stated type. Returns what is wrong, or nothing.
-// Throws SqliteError when the file cannot be read at all.
+class SqliteStatement;
+
+// Creates the layout in an empty database; otherwise checks the file's integrity and its
+// layout. Returns what is wrong, or nothing. Throws SqliteError when the file cannot be read
+// at all.
 std::optional<std::string> prepareSchema(SqliteConnection& connection);
+
+// Whether the row's value (column 1) is of the type it is stored under (column 0). A value
+// that is not is one the store never wrote; it reads as absent.
+bool valueFitsType(const SqliteStatement& row);
+// The keys of every such value, in ascending order.
+std::vector<std::string> keysNotOfTheirType(SqliteConnection& connection);
 
 }  // namespace latchkey

@@ -1,8 +1,30 @@
 #include "platform/time/scheduler.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace latchkey {
+namespace {
+
+constexpr Micros kEndOfTime = std::numeric_limits<Micros>::max();
+
+// The clock's sum that stops at its end rather than wrapping into the past.
+Micros later(Micros time, Micros delay) {
+  return delay > kEndOfTime - time ? kEndOfTime : time + delay;
+}
+
+}  // namespace
+
+Micros microsFromMs(double ms) {
+  if (std::isnan(ms)) return 0;
+  // 2^63 itself does not fit, so the comparison must be >=.
+  constexpr double kLimit = 9223372036854775808.0;
+  double micros = ms * 1000;
+  if (micros >= kLimit) return kEndOfTime;
+  if (micros <= -kLimit) return std::numeric_limits<Micros>::min();
+  return Micros(micros);
+}
 
 Scope::Scope(Scheduler& scheduler) : scheduler_(scheduler) {}
 
@@ -43,12 +65,12 @@ TimerId Scheduler::add(Scope& scope, Micros due, Micros interval, std::function<
 }
 
 TimerId Scheduler::after(Scope& scope, double ms, std::function<void()> fn) {
-  return add(scope, now_ + std::max<Micros>(0, Micros(ms * 1000)), 0, std::move(fn));
+  return add(scope, later(now_, std::max<Micros>(0, microsFromMs(ms))), 0, std::move(fn));
 }
 
 TimerId Scheduler::every(Scope& scope, double ms, std::function<void()> fn) {
-  Micros interval = std::max<Micros>(1, Micros(ms * 1000));
-  return add(scope, now_ + interval, interval, std::move(fn));
+  Micros interval = std::max<Micros>(1, microsFromMs(ms));
+  return add(scope, later(now_, interval), interval, std::move(fn));
 }
 
 TimerId Scheduler::eachFrame(Scope& scope, std::function<void()> fn) {
@@ -73,6 +95,10 @@ void Scheduler::remove(TimerId id) {
     timers_.erase(it);
   }
   if (frameFns_.erase(id)) std::erase(frameCallbacks_, id);
+}
+
+void Scheduler::advanceBy(double ms) {
+  advanceTo(later(now_, std::max<Micros>(0, microsFromMs(ms))));
 }
 
 Micros Scheduler::nextDue() const {
@@ -109,7 +135,7 @@ void Scheduler::advanceTo(Micros time) {
     Timer& timer = timers_.at(id);
     auto fn = timer.fn;
     if (timer.interval > 0) {
-      timer.due += timer.interval;
+      timer.due = later(timer.due, timer.interval);
       queue_.emplace(QueueKey{timer.due, timer.order}, id);
     } else {
       timer.scope->timers_.erase(id);

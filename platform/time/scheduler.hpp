@@ -22,6 +22,10 @@ using TimerId = std::uint64_t;
 
 class Scheduler;
 
+// Milliseconds as the clock's microseconds, for any double: not-a-number is no time at all,
+// and a time beyond the clock's range stops at its end instead of wrapping around.
+Micros microsFromMs(double ms);
+
 class Scope {
  public:
   explicit Scope(Scheduler& scheduler);
@@ -37,6 +41,10 @@ class Scope {
 
  private:
   friend class Scheduler;
+
+  // Milliseconds as the clock's microseconds, for any double: not-a-number is no time at all,
+  // and a time beyond the clock's range stops at its end instead of wrapping around.
+  Micros microsFromMs(double ms);
   Scheduler& scheduler_;
   std::set<TimerId> timers_;
   std::vector<std::function<void()>> cleanups_;
@@ -51,6 +59,8 @@ class Scheduler {
   int framesPerSecond() const { return fps_; }
   std::uint64_t framesElapsed() const { return frameIndex_; }
 
+  // A delay too long for the clock never comes due; one that is negative or not a number is
+  // due at once (an interval, after the shortest one).
   TimerId after(Scope& scope, double ms, std::function<void()> fn);
   TimerId every(Scope& scope, double ms, std::function<void()> fn);
   // Runs once per frame, after the stage has advanced its clips.
@@ -63,7 +73,8 @@ class Scheduler {
 
   // Runs everything due up to and including the given time, in order.
   void advanceTo(Micros time);
-  void advanceBy(double ms) { advanceTo(now_ + Micros(ms * 1000)); }
+  // A negative or not-a-number time runs nothing.
+  void advanceBy(double ms);
   // When the next piece of work is due (a frame is always due within one frame period).
   Micros nextDue() const;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/art/library.hpp"
+#include "platform/render/svg_document.hpp"
 #include "tests/art/temp_folder.hpp"
 
 namespace latchkey {
@@ -11,6 +12,9 @@ using ::testing::HasSubstr;
 
 constexpr const char* kSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
+constexpr const char* kEntityLoop = R"(<?xml version="1.0"?>
+<!DOCTYPE svg [<!ENTITY a "&b;"><!ENTITY b "&a;">]>
+<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><text>&a;</text></svg>)";
 constexpr const char* kWords =
     R"({"languages": ["english", "arabic"], "texts": {"play": {"english": "Play", "arabic": "العب"}}})";
 
@@ -67,6 +71,12 @@ const Refusal kLibraryRefusals[] = {
      "symbols.A.layers[0].svg:", "nothere.svg"},
     {"broken svg", R"({"format": 1, "symbols": {"A": {"layers": [{"svg": "broken.svg"}]}}})",
      "symbols.A.layers[0].svg:", "broken.svg: "},
+    {"svg too large", R"({"format": 1, "symbols": {"A": {"layers": [{"svg": "huge.svg"}]}}})",
+     "symbols.A.layers[0].svg:",
+     "huge.svg: the drawing is 2097153 bytes, more than the 2 MiB a drawing may be"},
+    {"svg with an entity loop",
+     R"({"format": 1, "symbols": {"A": {"layers": [{"svg": "loop.svg"}]}}})",
+     "symbols.A.layers[0].svg:", "entity reference loop"},
     {"span past the last frame",
      R"({"format": 1, "symbols": {"A": {"frames": 5, "layers": [{"svg": "square.svg", "frames": [2, 9]}]}}})",
      "symbols.A.layers[0].frames:", "outside the symbol's frames 1..5"},
@@ -160,6 +170,9 @@ class LibraryRefusal : public ::testing::TestWithParam<Refusal> {
   void SetUp() override {
     folder.write("square.svg", kSquare);
     folder.write("broken.svg", "<svg this is not xml");
+    // Valid up to its size: the padding after the drawing is never read.
+    std::filesystem::resize_file(folder.write("huge.svg", kSquare), kLargestDrawingBytes + 1);
+    folder.write("loop.svg", kEntityLoop);
     folder.write("words.json", kWords);
   }
   testing::TempFolder folder;

@@ -49,6 +49,11 @@ TEST_F(GameCommands, FailedChecksSayWhatTheyFound) {
            Case{"scroll 0.5",
                 "walk.txt:1: scroll 0.5: the inventory bar has no scroll bar before play starts"},
            Case{"scroll 2", "walk.txt:1: scroll 2: the scroll fraction must be from 0 to 1"},
+           Case{"scroll nan",
+                "walk.txt:1: scroll nan: the scroll fraction must be a finite number, not \"nan\""},
+           Case{"expect var puzzle3 4294967297",
+                "walk.txt:1: expect var puzzle3 4294967297: the value must be a whole number "
+                "from -2147483648 to 2147483647, not \"4294967297\""},
        })
     EXPECT_EQ(failureOf(c.line), c.message);
 }

@@ -7,6 +7,8 @@
 #include <pango/pangocairo.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -586,14 +588,23 @@ class EngineScreens : public EngineArt {
       }
     return root;
   }
-  void shoot(Clip& root, const std::string& name) {
+  // A screen with text draws differently in each language: the same picture twice means the
+  // language was not shown, or the text was not drawn at all.
+  void shoot(Clip& root, const std::string& name, bool hasText = true) {
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::vector<std::string> pictures;
     for (const char* language : {"english", "arabic", "japanese"}) {
       showLanguage(root, language);
       std::string path = (folder / ("engineart_" + name + "_" + language + ".png")).string();
       renderer.writePng(root, path, 1200, 720);
-      EXPECT_TRUE(std::filesystem::file_size(path) > 0) << path;
+      std::ifstream in(path, std::ios::binary);
+      pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      EXPECT_FALSE(pictures.back().empty()) << path;
     }
+    if (!hasText) return;
+    EXPECT_TRUE(pictures[0] != pictures[1]) << name << ": english and arabic look the same";
+    EXPECT_TRUE(pictures[0] != pictures[2]) << name << ": english and japanese look the same";
+    EXPECT_TRUE(pictures[1] != pictures[2]) << name << ": arabic and japanese look the same";
   }
   Renderer renderer;
 
@@ -605,7 +616,7 @@ TEST_F(EngineScreens, EveryScreenRendersInThreeLanguages) {
   {
     auto root = screen("add", {});
     root->find("gameMc.mcContinue")->gotoAndStop(100);
-    shoot(*root, "intro");
+    shoot(*root, "intro", false);  // the intro has no words
   }
   {
     auto root = screen("start", {});

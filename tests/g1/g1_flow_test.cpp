@@ -12,7 +12,11 @@ class G1Flow : public ::testing::Test {
   void setDials(const std::vector<int>& answer) {
     for (int k = 1; k <= 5; ++k) {
       Clip* dial = g.find("zm10_mc.q" + std::to_string(k));
-      while (dial->currentFrame() != answer[k]) g.touch(dial);
+      ASSERT_NE(dial, nullptr) << "dial " << k;
+      // A dial that does not turn would keep a while-loop waiting for ever.
+      for (int n = 0; n < dial->totalFrames() && dial->currentFrame() != answer[k]; ++n)
+        g.touch(dial);
+      ASSERT_EQ(dial->currentFrame(), answer[k]) << "dial " << k;
     }
   }
 
@@ -68,10 +72,16 @@ TEST_F(G1Flow, RoomHidesByLevelsAndItsLockCopyNeverOpens) {
     for (const char* name : c.hidden) EXPECT_FALSE(fresh.find(name)->visible()) << name;
   }
 
+  // The close-up's button was armed first; the room's set-up replaces it.
   game.setVar("puzzle50", 1);
+  game.goToScene("zoom10");
   game.goToScene("main2");
   EXPECT_EQ(game.currentlabel, "main2");
   setDials(g1::ansarrzzm10_mc);
+  Clip* copy = g.find("zm10_mc");
+  g.touch(copy);
+  Event latePress{EventType::Touch, copy, copy, {}};
+  game.checkfun_open(latePress);  // what a lock button's press runs
   EXPECT_EQ(game.var("puzzle10"), 0);
   EXPECT_TRUE(game.dialLock.button.expired()) << "rooms have no lock button";
 }

@@ -76,8 +76,13 @@ TEST(G2Locks, ARoomsCopyOfALockNeverOpens) {
   G2StandIn g;
   g2::G2Game& game = g.game();
   game.setVar("puzzle41", 1);
+  game.goToScene("zoom9");  // its button armed first; the room's set-up replaces it
   game.goToScene("main2");
   setDials(g, "zm9_mc", g2::ansarrzzm9_mc);
+  Clip* copy = g.find("zm9_mc");
+  g.touch(copy);
+  Event latePress{EventType::Touch, copy, copy, {}};
+  game.checkfun_open(latePress);  // what a lock button's press runs
   EXPECT_EQ(game.var("puzzle7"), 0);
   EXPECT_TRUE(game.dialLock.button.expired()) << "rooms have no lock button";
 }

@@ -32,7 +32,11 @@ const std::vector<LockCase> kLocks{
 void setDials(G3StandIn& g, const LockCase& lock, const std::vector<int>& frames) {
   for (std::size_t k = 0; k < frames.size(); ++k) {
     Clip* dial = g.find(lock.clip + ".q" + std::to_string(k + 1));
-    while (dial->currentFrame() != frames[k]) g.touch(dial);
+    ASSERT_NE(dial, nullptr) << lock.clip << " dial " << k + 1;
+    // A dial that does not turn would keep a while-loop waiting for ever.
+    for (int n = 0; n < dial->totalFrames() && dial->currentFrame() != frames[k]; ++n)
+      g.touch(dial);
+    ASSERT_EQ(dial->currentFrame(), frames[k]) << lock.clip << " dial " << k + 1;
   }
 }
 

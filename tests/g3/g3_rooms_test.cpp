@@ -96,12 +96,21 @@ TEST(G3Rooms, EachHotspotVanishesAtTheLevelOfItsRowAndNotBefore) {
 TEST(G3Rooms, RoomCopiesShowTheCloseUpsStateAndTheirLockNeverOpens) {
   G3StandIn g;
   g.game().setVar("puzzle45", 1);
+  g.game().goToScene("zoom12");  // its button armed first; the room's set-up replaces it
   g.game().goToScene("main2");
   Clip* lock = g.find("zm12");
+  ASSERT_NE(lock, nullptr);
   for (int k = 1; k <= 5; ++k) {
     Clip* dial = lock->child("q" + std::to_string(k));
-    while (dial->currentFrame() != g3::ansarrzzm12[k]) g.touch(dial);
+    ASSERT_NE(dial, nullptr) << "dial " << k;
+    // A dial that does not turn would keep a while-loop waiting for ever.
+    for (int n = 0; n < dial->totalFrames() && dial->currentFrame() != g3::ansarrzzm12[k]; ++n)
+      g.touch(dial);
+    ASSERT_EQ(dial->currentFrame(), g3::ansarrzzm12[k]) << "dial " << k;
   }
+  g.touch(lock);
+  Event latePress{EventType::Touch, lock, lock, {}};
+  g.game().checkfun_open(latePress);  // what a lock button's press runs
   EXPECT_EQ(g.game().var("puzzle12"), 0);
   EXPECT_TRUE(g.game().dialLock.button.expired()) << "the room has no lock button";
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ void collectTargets(const Clip& clip, std::vector<const Clip*>& out) {
   if (!clip.visible()) return;
   if (clip.handCursor()) out.push_back(&clip);
   for (const Clip::Ptr& child : clip.children()) collectTargets(*child, out);
+}
+
+const Clip* visibleNamed(const Clip& clip, const std::string& name) {
+  if (!clip.visible()) return nullptr;
+  if (clip.name() == name) return &clip;
+  for (const Clip::Ptr& child : clip.children())
+    if (const Clip* found = visibleNamed(*child, name)) return found;
+  return nullptr;
 }
 
 bool holdsBanner(const Clip& clip) {
@@ -124,6 +133,9 @@ class TouchTargetWalk {
     for (const Clip* target : targets) {
       const Rect bounds = target->visibleStageBounds();
       if (bounds.empty()) continue;
+      ++targetsChecked;
+      std::string scene = game_.currentScene();
+      if (engine::GameContainer::isRoom(scene)) roomsChecked.insert(scene);
       if (const Clip* piece = coveringPiece(stage_.hitTest(bounds.centre())))
         covered.push_back(where + ": " + target->name() + " under " + piece->name());
     }
@@ -139,6 +151,9 @@ class TouchTargetWalk {
   }
 
   std::vector<std::string> covered;
+  // What the walk looked at, so that a walk that saw nothing cannot pass.
+  int targetsChecked = 0;
+  std::set<std::string> roomsChecked;
 
  private:
   Stage& stage_;
@@ -156,6 +171,11 @@ TEST_P(GameTouchTargets, NoTargetOfAnySceneOrPanelLiesUnderTheBannersTheHomeButt
   // Alone, the game rests on its intro; play is set up as its title screen's button does.
   if (!*opening.menuButton) game->goToScene("game");
 
+  // The check itself can fail: a touch at a banner's centre lands on a covering piece.
+  const Clip* banner = visibleNamed(stage.root(), "houseBanner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(coveringPiece(stage.hitTest(banner->visibleStageBounds().centre())), nullptr);
+
   TouchTargetWalk walk(stage, *game);
   for (const Panel& panel : kPanels) {
     ASSERT_TRUE(walk.show(panel.scene)) << panel.scene;
@@ -167,6 +187,9 @@ TEST_P(GameTouchTargets, NoTargetOfAnySceneOrPanelLiesUnderTheBannersTheHomeButt
   for (const std::string& scene : scenesInVisitingOrder(*game->gameMc))
     if (walk.show(scene)) walk.check(scene);
   EXPECT_TRUE(walk.covered.empty()) << ::testing::PrintToString(walk.covered);
+  // Every game has four rooms with hotspots and dozens of targets in all.
+  EXPECT_GE(walk.roomsChecked.size(), 4u) << "rooms were skipped or showed no targets";
+  EXPECT_GE(walk.targetsChecked, 40) << "scenes were skipped or showed no targets";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -65,6 +65,37 @@ TEST_F(PointerCommands, TouchingWhatAPlayerCannotTouchStopsTheRunAtThatLine) {
   EXPECT_EQ(heard, Heard{}) << "a refused touch reaches nobody";
 }
 
+// The door (110..150) lies partly under the picture (120..160): a point names where to touch,
+// and the step refuses a point that does not land on the clip it names.
+TEST_F(PointerCommands, TapAtAPointTouchesThereOnlyWhenThePointReachesTheClip) {
+  listen(*roomClip, EventType::Touch, "room");
+  struct Case {
+    const char* script;
+    const char* failure;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"tap door 115 130", "", "room:door"},
+      {"tap / 140 130", "", "room:picture"},
+      {"tap door 140 130",
+       "walk.txt:1: tap door 140 130: a touch at (140, 130) reaches \"picture\", not door", ""},
+      {"tap door 900 130", "walk.txt:1: tap door 900 130: (900, 130) is off the stage", ""},
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    EXPECT_EQ(failureOf(c.script), c.failure) << c.script;
+    EXPECT_EQ(heard, *c.heard ? Heard{c.heard} : Heard{}) << c.script;
+  }
+}
+
+TEST_F(PointerCommands, LeaveTellsTheClipsUnderThePointerThatItLeft) {
+  at("picture").setVisible(false);
+  listen(at("door"), EventType::PointerLeave, "left");
+  ASSERT_EQ(failureOf("move door\nleave"), "");
+  EXPECT_EQ(heard, (Heard{"left:door"}));
+  EXPECT_FALSE(stage.pointerInside());
+}
+
 // The key follows the pointer while pressed, as a game's draggable item does.
 class Dragging : public PointerCommands {
  protected:
@@ -102,6 +133,13 @@ TEST_F(Dragging, CarriesTheClipToTheTargetsCentreOneFrameAtATime) {
   EXPECT_EQ(dragging, std::vector<bool>(15, true)) << "released only after the last step";
   EXPECT_EQ(stage.dragged(), nullptr);
   EXPECT_EQ(at("key").visibleStageBounds().centre(), (Point{620, 320}));
+}
+
+TEST_F(Dragging, FromAPointOnTheClipToAnyPoint) {
+  ASSERT_EQ(failureOf("drag key 405 115 700 400"), "");
+  EXPECT_EQ(at("key").visibleStageBounds().centre(), (Point{705, 405})) << "grabbed off-centre";
+  EXPECT_EQ(failureOf("drag lock 705 405 10 10"),
+            "walk.txt:1: drag lock 705 405 10 10: a touch at (705, 405) reaches \"key\", not lock");
 }
 
 TEST_F(Dragging, ReleasesOnWhatLiesAtTheTargetsCentre) {

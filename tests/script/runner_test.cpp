@@ -52,8 +52,8 @@ TEST_F(Runner, TheRunStopsAtTheFirstFailingLine) {
   int taps = 0;
   at("lock").on(EventType::Touch, HandlerKey::named(this, "t"), [&](Event&) { ++taps; });
   EXPECT_EQ(failureOf("tap lock\njump door\ntap lock"),
-            "walk.txt:2: jump door: unknown command \"jump\" (known: drag, expect, move, press, "
-            "release, shot, tap, wait)");
+            "walk.txt:2: jump door: unknown command \"jump\" (known: drag, expect, leave, move, "
+            "press, release, shot, tap, wait)");
   EXPECT_EQ(taps, 1);
 }
 
@@ -80,6 +80,28 @@ TEST_F(Runner, WaitRefusesWhatIsNotATime) {
             "walk.txt:1: wait soon: the time to wait must be a number, not \"soon\"");
   EXPECT_EQ(failureOf("wait -5"), "walk.txt:1: wait -5: cannot wait a negative time");
   EXPECT_EQ(failureOf("wait"), "walk.txt:1: wait: usage: wait MS");
+}
+
+TEST_F(Runner, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedNamingTheLine) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"wait inf", "the time to wait must be a finite number, not \"inf\""},
+           Case{"wait nan", "the time to wait must be a finite number, not \"nan\""},
+           Case{"wait -infinity", "the time to wait must be a finite number, not \"-infinity\""},
+           Case{"wait 1e400", "the time to wait must be a finite number, not \"1e400\""},
+           Case{"wait 1e16", "cannot wait longer than a day (86400000 ms) at once"},
+           Case{"shot a.png 99999999999 10",
+                "the width must be a whole number from -2147483648 to 2147483647, not "
+                "\"99999999999\""},
+           Case{"shot a.png nan 10", "the width must be a whole number, not \"nan\""},
+       }) {
+    EXPECT_EQ(failureOf(std::string("tap lock\n") + c.line),
+              std::string("walk.txt:2: ") + c.line + ": " + c.message);
+  }
+  EXPECT_EQ(scheduler.now(), 0) << "no refused wait moved the clock";
 }
 
 }  // namespace

@@ -40,5 +40,10 @@ TEST_F(ScriptFile, AFileThatCannotBeReadExitsTwo) {
   }
 }
 
+TEST_F(ScriptFile, AFileLargerThanTheLimitIsRefusedWithoutReadingItAll) {
+  EXPECT_EQ(run("/dev/zero"), 2);
+  EXPECT_EQ(err.str(), "cannot read script /dev/zero: it is larger than 4 MiB\n");
+}
+
 }  // namespace
 }  // namespace latchkey

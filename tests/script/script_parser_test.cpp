@@ -52,6 +52,18 @@ TEST(ScriptParsing, AnUnterminatedQuoteNamesItsFileAndLine) {
   }
 }
 
+TEST(ScriptParsing, ALineLongerThanTheLimitNamesItsFileAndLine) {
+  std::string longest(kLongestScriptLine, 'x');
+  EXPECT_EQ(parseScript("wait 1\n" + longest + "\n", "walk.txt").size(), 2u);
+  try {
+    parseScript("wait 1\n" + longest + "x\n", "walk.txt");
+    FAIL() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.what(), "walk.txt:2: the line is longer than " +
+                            std::to_string(kLongestScriptLine) + " characters");
+  }
+}
+
 TEST(ScriptParsing, ALineShownInAMessageReadsBackAsTheSameWords) {
   for (const char* line : {"tap door", R"(expect text sign "say \"hi\" # twice")",
                            "expect text caption \"\"", R"(expect text path "C:\\dir")"}) {

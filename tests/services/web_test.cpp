@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "platform/web/recording_browser.hpp"
 #include "platform/web/sdl_browser.hpp"
 #include "platform/web/url.hpp"
+#include "tests/store/temp_dir.hpp"
 
 namespace latchkey {
 namespace {
@@ -83,13 +89,42 @@ TEST(Browser, OpensOnlyHttpAndHttpsAddresses) {
   EXPECT_EQ(browser.opened(), expected);
 }
 
-TEST(Browser, SystemBrowserRefusesOtherAddressesWithoutLaunchingAnything) {
+// The system browser is launched through xdg-open; a stand-in for it on PATH writes down
+// every address it was given, so the test sees what would have been launched.
+class SystemBrowser : public ::testing::Test {
+ protected:
+  SystemBrowser() : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    std::filesystem::path opener = dir_.path() / "xdg-open";
+    writeBytes(opener, "#!/bin/sh\necho \"$1\" >> '" + log().string() + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("PATH", (dir_.path().string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~SystemBrowser() override { setenv("PATH", oldPath_.c_str(), 1); }
+
+  std::filesystem::path log() const { return dir_.path() / "launched.txt"; }
+  // What the stand-in wrote once `lines` addresses arrived, or after two seconds.
+  std::string launched(std::size_t lines) const {
+    for (int wait = 0; wait < 200; ++wait) {
+      std::string text = readBytes(log());
+      if (std::size_t(std::count(text.begin(), text.end(), '\n')) >= lines) return text;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return readBytes(log());
+  }
+
+  TempDir dir_;
+  std::string oldPath_;
+};
+
+TEST_F(SystemBrowser, RefusesOtherAddressesWithoutLaunchingAnything) {
   SdlBrowser browser;
-  for (const auto& [url, opens] : kAddresses) {
+  for (const auto& [url, opens] : kAddresses)
     if (!opens) {
       EXPECT_FALSE(browser.open(url)) << url;
     }
-  }
+  // The one address that may open comes last, so whatever launched before it shows first.
+  EXPECT_TRUE(browser.open("https://example.com/after"));
+  EXPECT_EQ(launched(1), "https://example.com/after\n");
 }
 
 }  // namespace

@@ -110,10 +110,22 @@ TEST_F(MixerSounds, EndingTheScopeStopsItsPlaybacksOnly) {
   EXPECT_TRUE(sounds->playing(loop));
 }
 
+// A scope whose playbacks' service is gone ends without reaching it (the sanitizer build
+// sees any touch of the freed service), runs its other clean-ups, and serves on.
 TEST_F(MixerSounds, ScopeOutlivingTheServiceEndsQuietly) {
+  int cleanups = 0;
+  scene.onEnd([&] { ++cleanups; });
   sounds->play(scene, "soundBg", 0);
+  scene.onEnd([&] { ++cleanups; });
   sounds.reset();
   scene.end();
+  EXPECT_EQ(cleanups, 2);
+
+  sounds = std::make_unique<MixerSoundService>();
+  PlaybackId loop = sounds->play(scene, "soundBg", 0);
+  EXPECT_TRUE(sounds->playing(loop));
+  scene.end();
+  EXPECT_FALSE(sounds->playing(loop));
 }
 
 TEST_F(MixerSounds, SecondServiceRunsSilentWhileTheFirstHoldsTheDevice) {

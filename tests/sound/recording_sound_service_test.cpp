@@ -147,11 +147,22 @@ TEST_F(RecordingSounds, DestroyedScopeStopsItsPlaybacksAndTheServiceCarriesOn) {
   EXPECT_NE(sounds.play(scene, "click"), 0u);
 }
 
+// A scope whose playbacks' service is gone ends without reaching it (the sanitizer build
+// sees any touch of the freed service), runs its other clean-ups, and serves on.
 TEST_F(RecordingSounds, ScopeOutlivingTheServiceEndsQuietly) {
+  int cleanups = 0;
+  scene.onEnd([&] { ++cleanups; });
   auto shortLived = std::make_unique<RecordingSoundService>();
   shortLived->play(scene, "soundBg", 0);
+  scene.onEnd([&] { ++cleanups; });
   shortLived.reset();
   scene.end();
+  EXPECT_EQ(cleanups, 2);
+
+  PlaybackId loop = sounds.play(scene, "soundBg", 0);
+  scene.end();
+  EXPECT_FALSE(sounds.playing(loop));
+  EXPECT_EQ(cleanups, 2) << "clean-ups run once";
 }
 
 TEST_F(RecordingSounds, FinishedPlaybackIsNotRecordedAsStopped) {

@@ -159,6 +159,53 @@ TEST_F(Input, PointerLeavingTheStageIsToldToTheRoot) {
   EXPECT_EQ(left, 1);
 }
 
+TEST_F(Input, ADrawnTopLayerThatTakesNoInputStillBlocksTouchesToWhatLiesBelow) {
+  listen(*roomClip, "room");
+  listen(stage.root(), "root");
+  Symbol cover = boxSymbol("Cover", 20, 20);
+  Clip::Ptr coverClip = Clip::create(cover, "cover");
+  coverClip->setPosition(5, 5);  // over the door's top left, beside the knob
+  coverClip->setTakesInput(false);
+  stage.root().addChild(coverClip);
+
+  EXPECT_EQ(stage.hitTest({15, 15}), nullptr);
+  tap({15, 15});
+  EXPECT_EQ(heard, (std::vector<std::string>{"root:root"})) << "only the stage itself heard it";
+  heard.clear();
+  tap({33, 33});  // the knob, beside the cover
+  EXPECT_EQ(heard, (std::vector<std::string>{"room:knob", "root:knob"}));
+}
+
+TEST_F(Input, LeavingTheStageForgetsThePressedClip) {
+  listen(*roomClip->child("door"), "door");
+  stage.pointerMove({15, 15});
+  stage.pointerDown({15, 15});
+  stage.pointerLeave();
+  stage.pointerMove({15, 15});
+  stage.pointerUp({15, 15});
+  EXPECT_TRUE(heard.empty()) << "a press from before the pointer left is no touch";
+  tap({15, 15});
+  EXPECT_EQ(heard, (std::vector<std::string>{"door:door"}));
+}
+
+TEST_F(Input, EnterGoesOutermostFirstAndLeaveInnermostFirstAlongTheChain) {
+  std::vector<std::string> events;
+  Clip* door = roomClip->child("door");
+  for (Clip* c : {roomClip.get(), door, door->child("knob")}) {
+    std::string name = c->name();
+    c->on(EventType::PointerEnter, HandlerKey::named(this, "in"), [&events, name](Event& e) {
+      if (e.target == e.currentTarget) events.push_back("in " + name);
+    });
+    c->on(EventType::PointerLeave, HandlerKey::named(this, "out"), [&events, name](Event& e) {
+      if (e.target == e.currentTarget) events.push_back("out " + name);
+    });
+  }
+  stage.pointerMove({33, 33});  // straight onto the knob
+  stage.pointerLeave();
+  EXPECT_EQ(events, (std::vector<std::string>{"in room", "in door", "in knob", "out knob",
+                                              "out door", "out room"}));
+}
+
 TEST_F(Input, HandlerMayRemoveTheClipItIsRunningOn) {
   Clip* door = roomClip->child("door");
   door->on(EventType::Touch, HandlerKey::named(this, "remove"),

@@ -106,6 +106,17 @@ TEST_F(Timeline, PlayingAdvancesOneFramePerTickAndWrapsToTheFirstFrame) {
   EXPECT_EQ(frames, (std::vector<int>{3, 4, 1, 2}));
 }
 
+TEST_F(Timeline, EnterFrameHearsTheFrameThePlayingClipsHaveJustAdvancedTo) {
+  Clip::Ptr clip = Clip::create(scene, "scene");
+  stage.root().addChild(clip);
+  std::vector<int> seen;
+  stage.root().on(EventType::EnterFrame, HandlerKey::named(this, "frame"),
+                  [&](Event&) { seen.push_back(clip->currentFrame()); });
+  clip->gotoAndPlay(1);
+  scheduler.advanceBy(1000.0 / 24 * 2);
+  EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+}
+
 TEST_F(Timeline, APlayingClipStopsOnItsStopFrame) {
   scene.stopFrames = {4};
   Clip::Ptr clip = Clip::create(scene, "scene");
@@ -146,6 +157,7 @@ TEST_F(Timeline, UnknownLabelsAndFramesOutsideTheTimelineChangeNothing) {
   clip->gotoAndStop("closeup");
   EXPECT_FALSE(clip->gotoAndStop("main6"));
   EXPECT_FALSE(clip->gotoAndStop(0));
+  EXPECT_FALSE(clip->gotoAndStop(5));
   EXPECT_FALSE(clip->gotoAndPlay(5));
   EXPECT_EQ(clip->currentFrame(), 2);
   EXPECT_EQ(clip->labelOfCurrentFrame(), "closeup");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <ctime>
 #include <functional>
 
 #include "platform/store/sqlite_store.hpp"
@@ -45,16 +46,6 @@ void writeTruncatedSave(const std::filesystem::path& dir) {
 
 void writeOtherSchema(const std::filesystem::path& dir) {
   runSql(saveFile(dir), "CREATE TABLE scores (name TEXT, points INTEGER)");
-}
-
-void writeMistypedValue(const std::filesystem::path& dir) {
-  SqliteStore(dir, "g1", "EPISODE1").setFlag("door", true);
-  runSql(saveFile(dir), "UPDATE entries SET value = 7 WHERE key = 'door'");
-}
-
-void writeMalformedList(const std::filesystem::path& dir) {
-  SqliteStore(dir, "g1", "EPISODE1").setList("bag", {true});
-  runSql(saveFile(dir), "UPDATE entries SET value = '[1.5, null]' WHERE key = 'bag'");
 }
 
 struct Damage {
@@ -104,10 +95,125 @@ TEST_P(DamagedSave, LeavesAStoreThatSavesAndReopensCleanly) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave,
                          ::testing::Values(Damage{"GarbageBytes", writeGarbage},
                                            Damage{"TruncatedDatabase", writeTruncatedSave},
-                                           Damage{"OtherSchema", writeOtherSchema},
-                                           Damage{"ValueNotOfItsType", writeMistypedValue},
-                                           Damage{"ListOfUnknownElements", writeMalformedList}),
+                                           Damage{"OtherSchema", writeOtherSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Values the store never writes: a flag of 7, a list with elements of no known type, an
+// integer held as text, and a type the store does not know.
+constexpr const char* kMistypedValues =
+    "UPDATE entries SET value = 7 WHERE key = 'door';"
+    "UPDATE entries SET value = '[1.5, null]' WHERE key = 'bag';"
+    "UPDATE entries SET value = 'five' WHERE key = 'count';"
+    "UPDATE entries SET type = 'real' WHERE key = 'note';";
+
+void writeGoodValues(SqliteStore& store) {
+  store.setFlag("door", true);
+  store.setList("bag", {true});
+  store.setInteger("count", 5);
+  store.setText("note", "hello");
+  store.setInteger("room", 3);
+  store.setText("saved", "saved");
+}
+
+TEST(SaveWithValuesNotOfTheirType, KeepsEverythingElseAndReportsTheKeysOnce) {
+  TempDir dir;
+  {
+    SqliteStore store(dir.path(), "g1", "EPISODE1");
+    writeGoodValues(store);
+  }
+  runSql(saveFile(dir.path()), kMistypedValues);
+
+  ::testing::internal::CaptureStderr();
+  {
+    const SqliteStore store(dir.path(), "g1", "EPISODE1");
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.setAside());
+    EXPECT_THAT(errors, HasSubstr("\"bag\", \"count\", \"door\", \"note\""));
+    EXPECT_THAT(errors, HasSubstr(saveFile(dir.path()).string()));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"room", "saved"}));
+    EXPECT_EQ(store.getInt("room"), 3);
+  }
+  ::testing::internal::CaptureStderr();
+  const SqliteStore reopened(dir.path(), "g1", "EPISODE1");
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), IsEmpty()) << "reported once";
+  EXPECT_EQ(reopened.keys(), (std::vector<std::string>{"room", "saved"}));
+}
+
+TEST(SaveWithValuesNotOfTheirType, ReadsPassOverValuesThatWentWrongWhileOpen) {
+  TempDir dir;
+  SqliteStore store(dir.path(), "g1", "EPISODE1");
+  writeGoodValues(store);
+  runSql(saveFile(dir.path()), kMistypedValues);
+
+  EXPECT_EQ(store.getFlag("door"), std::nullopt);
+  EXPECT_EQ(store.getList("bag"), std::nullopt);
+  EXPECT_EQ(store.getInteger("count"), std::nullopt);
+  EXPECT_EQ(store.getText("note"), std::nullopt);
+  EXPECT_FALSE(store.has("door"));
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"room", "saved"}));
+  store.setFlag("door", false);
+  EXPECT_EQ(store.getFlag("door"), false) << "a new write replaces the wrong value";
+}
+
+// A save that cannot be opened for a reason other than damage may well be fine: it is never
+// moved aside, and opening fails saying why.
+TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenAnotherProgramHoldsItLocked) {
+  TempDir dir;
+  SqliteStore(dir.path(), "g1", "EPISODE1").setInteger("room", 4);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(saveFile(dir.path()).c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+
+  EXPECT_THROW(SqliteStore(dir.path(), "g1", "EPISODE1"), StoreError);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(saveFile(dir.path()).parent_path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains(HasSubstr("corrupt")))) << "moved aside";
+  EXPECT_EQ(SqliteStore(dir.path(), "g1", "EPISODE1").getInt("room"), 4);
+}
+
+TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenItIsAFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()));
+  EXPECT_THROW(SqliteStore(dir.path(), "g1", "EPISODE1"), StoreError);
+  EXPECT_TRUE(std::filesystem::is_directory(saveFile(dir.path())));
+}
+
+// The copy set aside never shares a name with another copy's leftover log or index, which
+// would be replayed into it when someone rescues it.
+TEST(DamagedSaveFile, TakesNoNameWhoseLogOrIndexIsLeftOver) {
+  TempDir dir;
+  std::filesystem::create_directories(saveFile(dir.path()).parent_path());
+  // Leftovers under every name the next few seconds could give, so that the clock cannot
+  // step past them while the test runs.
+  std::vector<std::filesystem::path> leftovers;
+  const std::time_t now = std::time(nullptr);
+  for (int ahead = 0; ahead < 3; ++ahead) {
+    std::time_t then = now + ahead;
+    std::tm local{};
+    localtime_r(&then, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = saveFile(dir.path()).string() + ".corrupt-" + stamp;
+    writeBytes(base + (ahead % 2 ? "-shm" : "-wal"), "leftover");
+    leftovers.push_back(base);
+  }
+  writeGarbage(dir.path());
+
+  ::testing::internal::CaptureStderr();
+  const SqliteStore store(dir.path(), "g1", "EPISODE1");
+  ::testing::internal::GetCapturedStderr();
+
+  ASSERT_TRUE(store.setAside());
+  EXPECT_THAT(leftovers, ::testing::Not(::testing::Contains(*store.setAside())));
+  EXPECT_THAT(store.setAside()->string(), ::testing::EndsWith("-2"));
+}
 
 TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlongUntouched) {
   TempDir dir;

@@ -93,10 +93,12 @@ TEST_P(KillMidEvent, KeepsEveryWriteOfEveryReportedEvent) {
 
 TEST(KillMidBatchedEvent, LeavesNoHalfEvent) {
   TempDir dir;
-  killWriterMidRun(dir.path(), true);
+  const std::int64_t reported = killWriterMidRun(dir.path(), true);
 
   const SqliteStore store(dir.path(), "g1", "EPISODE1");
   const std::int64_t last = store.getInt("lastEvent");
+  // An empty store would have no half event either.
+  ASSERT_GE(last, reported) << "events the writer reported as done were lost";
   for (std::int64_t event = 1; event <= last; ++event) {
     ASSERT_TRUE(eventComplete(store, event)) << "event " << event;
   }

@@ -187,6 +187,18 @@ TEST_F(SqliteStoreTest, ABatchLeftByAnExceptionStillKeepsItsWrites) {
   EXPECT_EQ(open()->getInt("step"), 2);
 }
 
+TEST_F(SqliteStoreTest, ABatchNeverEndedIsCommittedWhenTheStoreCloses) {
+  auto store = open();
+  store->beginBatch();
+  store->setInteger("step", 3);
+  store->beginBatch();
+  store->setFlag("solved", true);
+  store.reset();
+  const auto reopened = open();
+  EXPECT_EQ(reopened->getInt("step"), 3);
+  EXPECT_EQ(reopened->getFlag("solved"), true);
+}
+
 TEST_F(SqliteStoreTest, AWriteThatCannotBeMadeThrowsNamingTheKeyAndFile) {
   const auto store = open();
   const auto holder = open();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,26 @@ TEST(SchedulerClock, NextDueIsTheSoonerOfTheNextTimerAndTheNextFrame) {
   EXPECT_EQ(scheduler.nextDue(), 1'000'000 / 24);
   scheduler.after(scope, 10, [] {});
   EXPECT_EQ(scheduler.nextDue(), 10'000);
+}
+
+TEST_F(SchedulerTest, DelaysBeyondTheClockNeverComeDueAndNotANumberIsNoDelay) {
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kInf = std::numeric_limits<double>::infinity();
+  for (double huge : {1e16, 1e300, kInf}) {
+    scheduler.after(scope, huge, note("after a huge delay"));
+    scheduler.every(scope, huge, note("every huge interval"));
+  }
+  scheduler.after(scope, kNaN, note("after NaN"));
+  scheduler.after(scope, -kInf, note("after minus infinity"));
+
+  scheduler.advanceBy(1000);
+  EXPECT_THAT(log, ElementsAre("after NaN", "after minus infinity"));
+  EXPECT_EQ(scheduler.now(), 1'000'000);
+
+  for (double nothing : {kNaN, -kInf, -1e300}) scheduler.advanceBy(nothing);
+  EXPECT_EQ(scheduler.now(), 1'000'000) << "the clock never runs backwards or jumps";
+  EXPECT_EQ(microsFromMs(1e300), std::numeric_limits<Micros>::max());
+  EXPECT_EQ(microsFromMs(-kInf), std::numeric_limits<Micros>::min());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ def engine_layers(frame, labels, sym):
     put(["inst"], "instBackdrop", "InstructionsBackdrop")
     put(["inst"], "inst1", "inst1", 220, 62)
     put(["inst"], "inst2", "inst2", 220, 218)
+    put(["inst"], "inst3", "inst3", 220, 304)
     put(["inst"], "backbtn", "backbtn", 295, 398)
 
     play = labels[labels.index("game"):labels.index("cong")]
