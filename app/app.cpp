@@ -1,11 +1,14 @@
 #include "app/app.hpp"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/games.hpp"
 #include "engine/game_module.hpp"
+#include "launcher/language_store.hpp"
 #include "launcher/load_problem.hpp"
 #include "platform/art/library.hpp"
+#include "platform/locale/display_languages.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
 #include "platform/web/recording_browser.hpp"
@@ -36,26 +39,34 @@ App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)),
       progressCheck_(std::make_unique<ProgressCheck>(savesDir_)),
-      soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)) {}
+      soloGame_(options.game.empty() ? std::nullopt : std::optional(options.game)),
+      languageForThisRun_(languageForCode(options.lang)),
+      systemLanguage_(systemLanguage([](const char* name) { return std::getenv(name); })) {}
 
 App::~App() = default;
 
 void App::start() {
   if (soloGame_) {
     // One game alone plays its own timeline from the start: intro, title, instructions.
+    // Alone, the game still starts in the language the player chose in the launcher's menu.
+    std::string language = launcher::startingLanguage(
+        languageForThisRun_, launcher::LanguageStore::chosenIn(savesDir_), systemLanguage_);
     soloHolder_ = std::make_unique<ModuleHolder>(
-        modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_});
+        modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_, language});
     stage_.root().addChild(soloHolder_->clipPtr());
-    soloHolder_->load(*soloGame_, [this](Clip::Ptr root) {
+    soloHolder_->load(*soloGame_, [this, language](Clip::Ptr root) {
       if (root) return;
-      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure());
+      soloProblem_ = launcher::makeLoadProblem(soloHolder_->failure(),
+                                               launcher::launcherTexts(assetsDir_).get());
+      soloProblem_->setLanguage(language);
       stage_.root().addChild(soloProblem_);
     });
     return;
   }
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
-      launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_)});
+      launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_), savesDir_,
+      languageForThisRun_, systemLanguage_});
   // While the menu shows, the games load in the background, so that a game's button opens
   // it at once.
   scheduler_.after(preloading_, kPreloadAfterMs, [this] {

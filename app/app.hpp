@@ -73,6 +73,8 @@ class App {
   void close();
   std::filesystem::path checkpointDir() const;
   std::optional<std::string> soloGame_;
+  std::optional<std::string> languageForThisRun_;
+  std::string systemLanguage_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;
   Clip::Ptr soloProblem_;

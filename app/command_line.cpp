@@ -4,8 +4,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/focus/focus_input.hpp"
+#include "platform/locale/display_languages.hpp"
 
 namespace latchkey {
 namespace {
@@ -40,6 +42,14 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
   cli.add_flag("--no-ads", options.noAds, "Show no advertising");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+  std::vector<std::string> codes;
+  for (const DisplayLanguage& language : displayLanguages()) codes.emplace_back(language.code);
+  // The codes are listed once, on a row of their own under the description.
+  cli.add_option(
+         "--lang", options.lang,
+         "Play in this language for this run instead of the player's own:\n" + languageCodeList())
+      ->type_name("CODE")
+      ->check(CLI::IsMember(codes).description(""));
 
   CLI::Option* explore = cli.add_flag(
       "--explore", options.explore, "Play headless as a seeded random player, checking as it goes");

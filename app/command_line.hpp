@@ -14,6 +14,7 @@ struct AppOptions {
   bool noAds = false;
   std::string game;  // G1, G2 or G3 alone, from the start of its timeline; empty: the launcher
   bool fullscreen = false;
+  std::string lang;  // a display language code for this run ("ja"); empty: the player's own
 
   // --explore: a seeded random player instead of a script (headless).
   bool explore = false;

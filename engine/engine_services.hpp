@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ads/portal_ads.hpp"
 #include "platform/stage/clip.hpp"
@@ -33,6 +34,8 @@ struct EngineServices {
   // Makes the portal ad SDK for the module root (house or absent, as the app chose).
   std::function<std::unique_ptr<PortalAds>(Clip::Ptr moduleRoot, PortalAds::Listener)>
       makePortalAds;
+  // The player's display language, which the game starts in and its language panel opens on.
+  std::string language = "english";
 };
 
 }  // namespace latchkey::engine

@@ -41,6 +41,7 @@ GameContainer::GameContainer(EngineServices services, GameConfig config)
   gameMc = services_.library.create("gameMc", "gameMc");
   if (!gameMc) throw std::runtime_error(config_.moduleName + ": the library has no gameMc");
   containerClip_->addChild(gameMc);
+  startInPlayersLanguage();
   init();
   showNotSavingNotice();
 }

@@ -116,6 +116,10 @@ class GameContainer {
   void backbtnclickfun(Event& e);
   // Shows the frame labelled with the chosen language; a clip without it is left alone.
   void applyLanguage(Clip* clip) const;
+  // The translated texts of the game's clips follow languge.
+  void showTextsInLanguage();
+  // languge becomes the player's language (English when the app names none of the twenty).
+  void startInPlayersLanguage();
 
   // ---- play HUD and outbound links -------------------------------------------------------
   Clip::Ptr mcGamePlayUI;
@@ -170,6 +174,10 @@ class GameContainer {
   void rearrange();
   void restore();
   void hideinventary();
+  // The translation key of an item's name is this prefix and its name in the item table.
+  static constexpr std::string_view kItemNameKeyPrefix = "item:";
+  // The name of an item frame in the chosen language, else as the item table gives it.
+  std::string itemName(std::size_t frame) const;
   void mouseOver(Event& e);
   void mouseOut(Event& e);
   // No item pointed at: the tooltip's card and field hidden.

@@ -18,6 +18,9 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
                  ? std::make_shared<const HouseAdArt>(HouseAdArt::libraryIn(context.dataDir))
                  : nullptr) {
   checkEngineArt(*library_);
+  // What the module shows outside its game, such as the portal's banner, is in the player's
+  // language too.
+  root()->setLanguage(context.language);
   AdContext ads{context.scheduler, context.browser, adArt_, readAdSettings(settings_)};
   bool adsEnabled = services.adsEnabled;
   EngineServices engine{context.stage,
@@ -31,7 +34,8 @@ GameModule::GameModule(ModuleContext& context, const std::filesystem::path& fold
                         [ads, adsEnabled](Clip::Ptr root, PortalAds::Listener listener) {
                           return makePortalAds(adsEnabled, ads, std::move(root),
                                                std::move(listener));
-                        }};
+                        },
+                        context.language};
   // The container is made before it joins the root, so its timeline first arrives when the
   // host shows the module.
   container_ = make(std::move(engine));

@@ -1,10 +1,12 @@
-// The tooltip: the name of the item a slot shows, while the pointer is over it. It shows
-// on a card beside that slot, over the room's right edge, since the HUD row has no room
-// for it beside the banner; with no name to show, the card and its field are hidden so they
-// take no touch meant for the room.
+// The tooltip: the name of the item a slot shows, while the pointer is over it, in the
+// player's language when the game's translation table names the item. It shows on a card
+// beside that slot, over the room's right edge, since the HUD row has no room for it beside
+// the banner; with no name to show, the card and its field are hidden so they take no touch
+// meant for the room.
 #include <algorithm>
 
 #include "engine/game_container.hpp"
+#include "platform/art/library.hpp"
 
 namespace latchkey::engine {
 namespace {
@@ -38,10 +40,18 @@ void setTooltip(GameContainer& game, const std::string& text, const Clip* slot) 
 
 }  // namespace
 
+std::string GameContainer::itemName(std::size_t frame) const {
+  if (frame >= strInventoryObject.size()) return {};
+  const std::string& name = strInventoryObject[frame];
+  const Translations* table = services_.library.translations();
+  std::string key = std::string(kItemNameKeyPrefix) + name;
+  if (name.empty() || !table || !table->hasKey(key) || table->languageNumber(languge) == 0)
+    return name;
+  return table->text(key, languge);
+}
+
 void GameContainer::mouseOver(Event& e) {
-  std::size_t frame = std::size_t(e.currentTarget->currentFrame());
-  setTooltip(*this, frame < strInventoryObject.size() ? strInventoryObject[frame] : std::string(),
-             e.currentTarget);
+  setTooltip(*this, itemName(std::size_t(e.currentTarget->currentFrame())), e.currentTarget);
 }
 
 void GameContainer::mouseOut(Event&) {

@@ -10,6 +10,14 @@ namespace {
 
 constexpr int kLanguageCount = 20;
 
+// The title screen's localised clips.
+constexpr const char* kTitleTexts[] = {"mc_Indication.lang1",
+                                       "mc_Indication.btnContinue",
+                                       "mc_Indication.btnPlay",
+                                       "btnContinue",
+                                       "btnPlay",
+                                       "mcMoreGames"};
+
 Clip* languageButton(GameContainer& game, int number) {
   return game.find("mcLang.l" + std::to_string(number));
 }
@@ -27,6 +35,13 @@ int buttonNumber(const std::string& name) {
   return number >= 1 && number <= kLanguageCount ? number : 0;
 }
 
+// The number of a language name, 1 (English) for a name not in the table.
+int languageNumber(const std::string& name) {
+  for (int n = 1; n <= kLanguageCount; ++n)
+    if (GameContainer::LanguageArray[n] == name) return n;
+  return 1;
+}
+
 }  // namespace
 
 const std::array<std::string, 21> GameContainer::LanguageArray{
@@ -38,17 +53,31 @@ void GameContainer::applyLanguage(Clip* clip) const {
   if (clip) clip->gotoAndStop(languge);
 }
 
+void GameContainer::startInPlayersLanguage() {
+  languge = LanguageArray[languageNumber(services_.language)];
+  showTextsInLanguage();
+}
+
+void GameContainer::showTextsInLanguage() {
+  containerClip_->setLanguage(languge);
+  if (mcGamePlayUI) mcGamePlayUI->setLanguage(languge);
+}
+
+// The panel opens on the player's language, so that a player who only closes it keeps it.
 void GameContainer::LangFun() {
-  languge = LanguageArray[1];
+  int chosen = languageNumber(services_.language);
+  languge = LanguageArray[chosen];
   show(find("mcLang"), true);
   Clip* close = find("Titlecontinue");
   show(close, true);
   showAllButtonsUnchosen(*this);
   for (int n = 1; n <= kLanguageCount; ++n)
     wire(languageButton(*this, n), EventType::Touch, *this, &GameContainer::selectLanguageFun);
-  showFrame(close, 1);
+  showFrame(close, chosen);
   wire(close, EventType::Touch, *this, &GameContainer::Titlecontinuefun);
-  showFrame(languageButton(*this, 1), 2);
+  showFrame(languageButton(*this, chosen), 2);
+  // The title behind the panel already speaks the player's language.
+  for (const char* path : kTitleTexts) applyLanguage(find(path));
 }
 
 void GameContainer::selectLanguageFun(Event& e) {
@@ -69,13 +98,13 @@ void GameContainer::Titlecontinuefun(Event&) {
 
 void GameContainer::LanguageFun() {
   sharedobj->setText("languge", languge);
+  showTextsInLanguage();
   const std::string scene = currentScene();
   auto apply = [this](std::initializer_list<const char*> paths) {
     for (const char* path : paths) applyLanguage(find(path));
   };
   if (scene == "start") {
-    apply({"mc_Indication.lang1", "mc_Indication.btnContinue", "mc_Indication.btnPlay",
-           "btnContinue", "btnPlay", "mcMoreGames"});
+    for (const char* path : kTitleTexts) applyLanguage(find(path));
   } else if (scene == "inst") {
     apply({"backbtn", "inst1", "inst2"});
   } else if (scene == "zoom61" || scene == "zoom62") {

@@ -31,14 +31,14 @@ void placeZoomOverlay(GameContainer& game) {
   if (holder && overlay) holder->addChild(std::move(overlay));
 }
 
+// Whatever the button opens, its caption is in the player's language.
 void wireHelpButton(GameContainer& game) {
   Clip* help = game.find("helpbtn");
-  if (game.config().helpOpensWalkthrough) {
+  if (game.config().helpOpensWalkthrough)
     wire(help, EventType::Press, game, &GameContainer::WalkThroughfun);
-  } else {
+  else
     wire(help, EventType::Press, game, &GameContainer::helpfun);
-    game.applyLanguage(help);
-  }
+  game.applyLanguage(help);
 }
 
 // Each play start gets a fresh panel and controller; the old panel leaves the timeline.

@@ -56,6 +56,7 @@ void HomeMenu::startFrame() {
   gameMc.child("b3")->on(EventType::Touch, this, &HomeMenu::Thirdload);
   bindLinkClip(*gameMc.child("makerLogo"), [this](Event& e) { logofun(e); });
   bindLinkClip(*gameMc.child("storeBadge"), [this](Event& e) { logofun2(e); });
+  root_.languageMenu().bind(gameMc);
 }
 
 void HomeMenu::gameFrame(const Game& game) {
@@ -103,7 +104,7 @@ void HomeMenu::loading(const Clip::Ptr& moduleRoot, const std::string& failure) 
   // A module that could not be made leaves the container empty but for what went wrong;
   // home still returns.
   if (!mclip) {
-    loadProblem_ = makeLoadProblem(failure);
+    loadProblem_ = makeLoadProblem(failure, root_.library().translations());
     gameMc.child("m1")->addChild(loadProblem_);
     return;
   }
@@ -156,8 +157,8 @@ void HomeMenu::logofun2(Event&) {
 std::unique_ptr<ModuleHolder> HomeMenu::newHolder() const {
   const LauncherServices& services = root_.services();
   return std::make_unique<ModuleHolder>(
-      services.modules,
-      ModuleServices{services.stage, services.scheduler, services.browser, services.assetsDir});
+      services.modules, ModuleServices{services.stage, services.scheduler, services.browser,
+                                       services.assetsDir, root_.language()});
 }
 
 }  // namespace latchkey::launcher

@@ -13,8 +13,13 @@ Launcher::Launcher(LauncherServices services)
       settings_(readLauncherSettings(services_.assetsDir / "launcher" / "settings.json")),
       library_(loadLauncherArt(services_.assetsDir / "launcher" / "art" / "library.json")),
       root_(library_->create("AdMobPushExample", "root")),
+      languageStore_(services_.savesDir),
       clockScope_(services_.scheduler) {
   Data::timeCount = 0;
+  languageMenu_ = std::make_unique<LanguageMenu>(
+      *root_, languageStore_,
+      startingLanguage(services_.languageForThisRun, languageStore_.chosen(),
+                       services_.systemLanguage));
   root_->setFrameAction(1, [this] { firstFrame(); });
   ads_ = std::make_unique<LauncherAds>(services_.makeAds(settings_.ads, root_));
   pausePanel_ = std::make_unique<PausePanel>(*root_->child("pauseMclip"), *ads_,

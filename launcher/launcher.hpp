@@ -11,6 +11,8 @@
 #include <string>
 
 #include "launcher/home_menu.hpp"
+#include "launcher/language_menu.hpp"
+#include "launcher/language_store.hpp"
 #include "launcher/launcher_ads.hpp"
 #include "launcher/launcher_settings.hpp"
 #include "launcher/mobile_ads_choice.hpp"
@@ -37,6 +39,12 @@ struct LauncherServices {
   // Where the launcher's and the modules' art and settings are read from.
   std::filesystem::path assetsDir;
   MobileAdsMaker makeAds;
+  // Where the launcher keeps the player's language choice; empty keeps nothing.
+  std::filesystem::path savesDir = {};
+  // The language asked for on the command line, which holds until the player picks one.
+  std::optional<std::string> languageForThisRun = std::nullopt;
+  // The language of the system's locale, for a player who has chosen none.
+  std::string systemLanguage = "english";
 };
 
 class Launcher {
@@ -54,6 +62,10 @@ class Launcher {
   LauncherAds& ads() { return *ads_; }
   PausePanel& pausePanel() { return *pausePanel_; }
   HomeMenu& menu() { return *gameMc_; }
+  LanguageMenu& languageMenu() { return *languageMenu_; }
+  const Library& library() const { return *library_; }
+  // The player's display language, which the launcher shows and each game starts in.
+  const std::string& language() const { return languageMenu_->language(); }
 
   // The app went to the background: silence everything and pause.
   void deactfun();
@@ -71,6 +83,8 @@ class Launcher {
   Clip::Ptr root_;
   std::unique_ptr<LauncherAds> ads_;
   std::unique_ptr<PausePanel> pausePanel_;
+  LanguageStore languageStore_;
+  std::unique_ptr<LanguageMenu> languageMenu_;
   std::unique_ptr<HomeMenu> gameMc_;
   Scope clockScope_;
 };

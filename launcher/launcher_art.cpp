@@ -54,7 +54,11 @@ std::unique_ptr<const Library> loadLauncherArt(const std::filesystem::path& file
   Clip& menu = *root->child("gameMc");
   check.frames(menu, 5);
   check.label(menu, "start");
-  check.parts(menu, "on \"start\"", {"b1", "b2", "b3", "makerLogo", "storeBadge"});
+  check.parts(menu, "on \"start\"",
+              {"b1", "b2", "b3", "makerLogo", "storeBadge", "langBtn", "langPanel"});
+  for (int n = 1; n <= 20; ++n)
+    check.parts(*menu.child("langPanel"), "in \"langPanel\"", {("l" + std::to_string(n)).c_str()});
+  check.parts(*menu.child("langPanel"), "in \"langPanel\"", {"btnOk"});
   for (const char* game : {"s1", "s2", "s3"}) {
     check.label(menu, game);
     check.parts(menu, std::string("on \"") + game + "\"", {"m1", "home", "adMc"});

@@ -3,12 +3,23 @@
 // beside it leads back to the menu as from any game.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/stage/clip.hpp"
 
+namespace latchkey {
+class Translations;
+}
+
 namespace latchkey::launcher {
 
-Clip::Ptr makeLoadProblem(const std::string& why);
+// The title is in the language of the clip's tree, from the launcher's translation table;
+// without a table it is English. The reason stays as the loader gave it.
+Clip::Ptr makeLoadProblem(const std::string& why, const Translations* texts);
+
+// The launcher's translation table in the data directory, for a game played alone; null
+// when it cannot be read.
+std::unique_ptr<const Translations> launcherTexts(const std::filesystem::path& dataDir);
 
 }  // namespace latchkey::launcher

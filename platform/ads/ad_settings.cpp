@@ -24,7 +24,7 @@ AdSettings readAdSettings(const Settings& settings) {
   ads.portalGameId = settings.text("ads.portal.gameId");
   ads.portalUserId = settings.text("ads.portal.userId");
   ads.house = {settings.text("ads.house.title"), settings.text("ads.house.line"),
-               settings.url("ads.house.url")};
+               settings.url("ads.house.url"), settings.optionalTexts("ads.house.lineTranslations")};
   ads.interstitialReadyDelayMs = double(delay);
   return ads;
 }

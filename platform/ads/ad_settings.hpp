@@ -3,6 +3,7 @@
 // between releases, so they come from the settings file rather than from code.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace latchkey {
@@ -14,6 +15,9 @@ struct HouseAdContent {
   std::string title;
   std::string line;  // the short line under the title
   std::string url;   // where touching the ad leads
+  // The line in the other display languages, by language name; the ad shows the one of the
+  // language it is shown in, else line.
+  std::map<std::string, std::string, std::less<>> lineByLanguage = {};
 };
 
 struct AdSettings {

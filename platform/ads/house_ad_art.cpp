@@ -7,7 +7,13 @@ namespace {
 
 void fill(Clip& ad, const HouseAdContent& content) {
   ad.child("title")->setText(content.title);
-  ad.child("line")->setText(content.line);
+  Clip& line = *ad.child("line");
+  if (content.lineByLanguage.empty())
+    line.setText(content.line);
+  else
+    line.setTranslatedText(content.line,
+                           std::make_shared<const TextByLanguage>(content.lineByLanguage.begin(),
+                                                                  content.lineByLanguage.end()));
 }
 
 // Code relies on these instance names, so a library missing one is refused at load.

@@ -115,9 +115,28 @@ void readChild(FieldReader& fields, Layer& layer, LoadContext& context) {
   fields.finish("a child layer");
 }
 
-void readText(FieldReader& fields, Layer& layer) {
+// A keyed text takes every language's text from the file's translation table.
+void readTranslatedText(FieldReader& fields, Layer& layer, const LoadContext& context) {
+  layer.key = *fields.string("key");
+  const Translations* table = context.translations();
+  if (!table) fields.at("key").fail("a translated text needs the library's \"translations\"");
+  if (!table->hasKey(layer.key)) fields.at("key").fail("unknown text key " + inQuotes(layer.key));
+  auto byLanguage = std::make_shared<TextByLanguage>();
+  for (const std::string& language : table->languages())
+    byLanguage->emplace(language, table->text(layer.key, language));
+  layer.text = table->text(layer.key, table->languages().front());
+  layer.translated = std::move(byLanguage);
+}
+
+void readText(FieldReader& fields, Layer& layer, const LoadContext& context) {
   layer.kind = Layer::Kind::Text;
-  layer.text = *fields.string("text");
+  if (fields.has("key")) {
+    if (fields.has("literal")) fields.at("literal").fail("a translated text is not literal");
+    readTranslatedText(fields, layer, context);
+  } else {
+    layer.text = *fields.string("text");
+    layer.literal = fields.boolean("literal").value_or(false);
+  }
   if (auto name = fields.string("name")) layer.name = *name;
   readTextStyle(fields, layer.style);
   fields.finish("a text layer");
@@ -128,8 +147,10 @@ void readText(FieldReader& fields, Layer& layer) {
 Layer readLayer(const nlohmann::json& value, const Where& where, int frameCount,
                 LoadContext& context) {
   FieldReader fields(value, where);
-  int kinds = int(fields.has("svg")) + int(fields.has("child")) + int(fields.has("text"));
-  if (kinds != 1) where.fail("a layer needs exactly one of \"svg\", \"child\" or \"text\"");
+  int kinds = int(fields.has("svg")) + int(fields.has("child")) + int(fields.has("text")) +
+              int(fields.has("key"));
+  if (kinds != 1)
+    where.fail("a layer needs exactly one of \"svg\", \"child\", \"text\" or \"key\"");
 
   Layer layer;
   readSpan(fields, frameCount, layer);
@@ -139,7 +160,7 @@ Layer readLayer(const nlohmann::json& value, const Where& where, int frameCount,
   else if (fields.has("child"))
     readChild(fields, layer, context);
   else
-    readText(fields, layer);
+    readText(fields, layer, context);
   return layer;
 }
 

@@ -109,6 +109,7 @@ void readLocalised(FieldReader& fields, Symbol& symbol, LoadContext& context) {
     Layer text;
     text.kind = Layer::Kind::Text;
     text.text = table->text(key, languages[frame - 1]);
+    text.key = key;
     text.style = style;
     text.firstFrame = text.lastFrame = frame;
     text.keys.push_back({frame, {}, Interpolation::Linear});

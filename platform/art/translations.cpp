@@ -53,6 +53,12 @@ bool Translations::hasKey(std::string_view key) const {
   return texts_.find(key) != texts_.end();
 }
 
+std::vector<std::string> Translations::keys() const {
+  std::vector<std::string> names;
+  for (const auto& [key, byLanguage] : texts_) names.push_back(key);
+  return names;
+}
+
 const std::string& Translations::text(std::string_view key, std::string_view language) const {
   auto byKey = texts_.find(key);
   if (byKey == texts_.end()) throw std::out_of_range("no text key \"" + std::string(key) + "\"");

@@ -19,6 +19,8 @@ class Translations {
   // 1-based position of a language, or 0 when unknown.
   int languageNumber(std::string_view language) const;
   bool hasKey(std::string_view key) const;
+  // Every text key, in name order.
+  std::vector<std::string> keys() const;
   // The text of key in language; throws std::out_of_range when either is unknown.
   const std::string& text(std::string_view key, std::string_view language) const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/stage/stage.hpp"
 #include "platform/time/scheduler.hpp"
@@ -17,6 +18,8 @@ struct ModuleServices {
   Browser& browser;
   // Where the modules' art and settings files are read from.
   std::filesystem::path dataDir;
+  // The player's display language ("english", "japanese"), which a module starts in.
+  std::string language = "english";
 };
 
 struct ModuleContext : ModuleServices {

@@ -68,8 +68,10 @@ void addGlow(Signature& s, const Glow& g) {
   s.add(g.strength);
 }
 
-void addTextLook(Signature& s, const std::string& text, const TextStyle& style) {
-  s.add(text), s.add(style.font), s.add(style.size), s.add(style.bold), s.add(style.colour);
+// The language counts: the same words are shaped with another language's glyph forms.
+void addTextLook(Signature& s, const Clip& clip, const TextStyle& style) {
+  s.add(clip.text()), s.add(clip.language()), s.add(style.font), s.add(style.size),
+      s.add(style.bold), s.add(style.colour);
   s.add(style.align), s.add(style.valign), s.add(style.width), s.add(style.height);
 }
 
@@ -77,7 +79,7 @@ void addTextLook(Signature& s, const std::string& text, const TextStyle& style) 
 void addContent(Signature& s, const Clip& clip) {
   s.add(clip.symbol());
   s.add(clip.currentFrame());
-  if (const TextStyle* style = clip.textStyle()) addTextLook(s, clip.text(), *style);
+  if (const TextStyle* style = clip.textStyle()) addTextLook(s, clip, *style);
   for (const Clip::Ptr& child : clip.children()) {
     s.add(child.get());
     s.add(child->visible());
@@ -301,7 +303,8 @@ void Renderer::Impl::fetchRasters(PaintList& list) {
 }
 
 const TextRaster& Renderer::Impl::textRaster(const Clip& clip, const Transform& toDevice) {
-  return texts.get(clip.text(), *clip.textStyle(), scaleOfX(toDevice), scaleOfY(toDevice));
+  return texts.get(clip.text(), *clip.textStyle(), clip.language(), scaleOfX(toDevice),
+                   scaleOfY(toDevice));
 }
 
 void Renderer::Impl::listText(const Clip& clip, const Transform& toDevice, double opacity,
@@ -310,7 +313,7 @@ void Renderer::Impl::listText(const Clip& clip, const Transform& toDevice, doubl
   if (!raster.surface) return;
   Transform t = toDevice * Transform{1, 0, 0, 1, raster.x, raster.y};
   Signature s;
-  addTextLook(s, clip.text(), *clip.textStyle());
+  addTextLook(s, clip, *clip.textStyle());
   s.add(raster.scaleX), s.add(raster.scaleY), s.add(opacity);
   if (axisAligned(t)) {
     double x = std::round(t.tx), y = std::round(t.ty);

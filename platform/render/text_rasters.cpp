@@ -20,12 +20,13 @@ void setColour(cairo_t* cr, std::uint32_t argb) {
                         (argb & 0xff) / 255.0, ((argb >> 24) & 0xff) / 255.0);
 }
 
-TextRaster rasterise(const std::string& text, const TextStyle& style, double sx, double sy) {
+TextRaster rasterise(const std::string& text, const TextStyle& style, const std::string& language,
+                     double sx, double sy) {
   TextRaster raster{nullptr, 0, 0, sx, sy};
   SurfacePtr scratch = makeImage(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* measure = cairo_create(scratch.get());
   cairo_scale(measure, sx, sy);
-  PangoLayout* layout = createTextLayout(measure, text, style);
+  PangoLayout* layout = createTextLayout(measure, text, style, language);
   cairo_destroy(measure);
 
   PangoRectangle ink;
@@ -63,6 +64,7 @@ void mix(std::size_t& seed, std::size_t value) {
 std::size_t TextRasters::KeyHash::operator()(const Key& k) const {
   std::size_t seed = std::hash<std::string>{}(k.text);
   mix(seed, std::hash<std::string>{}(k.style.font));
+  mix(seed, std::hash<std::string>{}(k.language));
   mix(seed, std::hash<double>{}(k.style.size));
   mix(seed, std::hash<double>{}(k.style.width));
   mix(seed, std::hash<double>{}(k.style.height));
@@ -74,11 +76,11 @@ std::size_t TextRasters::KeyHash::operator()(const Key& k) const {
   return seed;
 }
 
-const TextRaster& TextRasters::get(const std::string& text, const TextStyle& style, double scaleX,
-                                   double scaleY) {
-  Key key{text, style, quantised(scaleX), quantised(scaleY)};
+const TextRaster& TextRasters::get(const std::string& text, const TextStyle& style,
+                                   const std::string& language, double scaleX, double scaleY) {
+  Key key{text, style, language, quantised(scaleX), quantised(scaleY)};
   if (const TextRaster* hit = cache_.find(key)) return *hit;
-  TextRaster raster = rasterise(text, style, key.scaleX, key.scaleY);
+  TextRaster raster = rasterise(text, style, language, key.scaleX, key.scaleY);
   std::size_t bytes = raster.surface ? imageBytes(raster.surface.get()) : 0;
   return cache_.insert(key, std::move(raster), bytes + text.size());
 }

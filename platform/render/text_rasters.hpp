@@ -24,14 +24,16 @@ class TextRasters {
  public:
   explicit TextRasters(std::size_t capacityBytes) : cache_(capacityBytes) {}
 
-  const TextRaster& get(const std::string& text, const TextStyle& style, double scaleX,
-                        double scaleY);
+  // language is the display language the text is shown in (see createTextLayout).
+  const TextRaster& get(const std::string& text, const TextStyle& style,
+                        const std::string& language, double scaleX, double scaleY);
   void clear() { cache_.clear(); }
 
  private:
   struct Key {
     std::string text;
     TextStyle style;
+    std::string language;
     double scaleX;
     double scaleY;
     friend bool operator==(const Key&, const Key&) = default;

@@ -142,4 +142,18 @@ std::optional<std::string> Settings::optionalText(std::string_view key) const {
   return value->get<std::string>();
 }
 
+std::map<std::string, std::string, std::less<>> Settings::optionalTexts(
+    std::string_view key) const {
+  std::map<std::string, std::string, std::less<>> texts;
+  const nlohmann::json* value = find(key);
+  if (!value || value->is_null()) return texts;
+  if (!value->is_object()) fail(key, "expected an object of texts, found " + describe(*value));
+  for (auto it = value->begin(); it != value->end(); ++it) {
+    if (!it.value().is_string() || it.value().get<std::string>().empty())
+      fail(std::string(key) + "." + it.key(), "expected a text, found " + describe(it.value()));
+    texts.emplace(it.key(), it.value().get<std::string>());
+  }
+  return texts;
+}
+
 }  // namespace latchkey

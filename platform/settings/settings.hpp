@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -49,6 +50,9 @@ class Settings {
   std::string url(std::string_view key) const;
   // Nothing when the key is missing or null; still an error when it holds something else.
   std::optional<std::string> optionalText(std::string_view key) const;
+  // An object of texts by name, such as one text per display language; empty when the key
+  // is missing or null, an error when it holds anything but an object of texts.
+  std::map<std::string, std::string, std::less<>> optionalTexts(std::string_view key) const;
 
  private:
   Settings(std::filesystem::path file, std::shared_ptr<const nlohmann::json> root);

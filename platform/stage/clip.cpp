@@ -24,7 +24,7 @@ Clip::Ptr Clip::createEmpty(std::string name) {
 
 Clip::Ptr Clip::createText(std::string name, std::string text, TextStyle style) {
   Ptr clip(new Clip(nullptr, std::move(name)));
-  clip->text_ = TextField{std::move(text), std::move(style)};
+  clip->text_ = TextField{std::move(text), std::move(style), nullptr};
   clip->takesInput_ = false;  // a label on a button leaves the touch to the button
   return clip;
 }
@@ -241,6 +241,7 @@ void Clip::syncChildrenToFrame(int oldFrame) {
     }
     Ptr made = layer.kind == Layer::Kind::Child ? create(*layer.symbol, layer.name)
                                                 : createText(layer.name, layer.text, layer.style);
+    if (made->text_) made->text_->translated = layer.translated;
     made->layerIndex_ = int(li);
     made->applyPlacement(layer.placementAt(frame_));
     insertTimelineChild(std::move(made));
@@ -307,12 +308,36 @@ bool Clip::visibleInTree() const {
 static const std::string kEmptyText;
 
 const std::string& Clip::text() const {
-  return text_ ? text_->text : kEmptyText;
+  if (!text_) return kEmptyText;
+  if (text_->translated) {
+    auto it = text_->translated->find(language());
+    if (it != text_->translated->end()) return it->second;
+  }
+  return text_->text;
 }
 
 void Clip::setText(std::string text) {
   if (!text_) text_ = TextField{};
+  if (text_->translated) text_->translated.reset(), touch();
   if (text_->text != text) text_->text = std::move(text), touch();
+}
+
+void Clip::setTranslatedText(std::string fallback,
+                             std::shared_ptr<const TextByLanguage> byLanguage) {
+  if (!text_) text_ = TextField{};
+  text_->text = std::move(fallback);
+  text_->translated = std::move(byLanguage);
+  touch();
+}
+
+void Clip::setLanguage(std::string language) {
+  if (language_ != language) language_ = std::move(language), touch();
+}
+
+const std::string& Clip::language() const {
+  for (const Clip* at = this; at; at = at->parent_)
+    if (!at->language_.empty()) return at->language_;
+  return kEmptyText;
 }
 
 // --- geometry -----------------------------------------------------------------------------

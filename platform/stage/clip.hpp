@@ -120,8 +120,20 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // --- text field -----------------------------------------------------------------------
   bool isText() const { return text_.has_value(); }
+  // A translated text field shows the text of its clip's language; setText replaces it
+  // with a fixed text.
   const std::string& text() const;
   void setText(std::string text);
+  // A text that follows the clip's language, with fallback for a language it lacks.
+  void setTranslatedText(std::string fallback, std::shared_ptr<const TextByLanguage> byLanguage);
+  bool isTranslatedText() const { return text_ && text_->translated; }
+
+  // --- language -------------------------------------------------------------------------
+  // The language translated texts show in this clip and below it, unless a descendant has
+  // a language of its own; an empty name inherits the parent's.
+  void setLanguage(std::string language);
+  // The nearest language set on this clip or an ancestor, or empty.
+  const std::string& language() const;
   const TextStyle* textStyle() const { return text_ ? &text_->style : nullptr; }
 
   // --- geometry -------------------------------------------------------------------------
@@ -183,6 +195,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   struct TextField {
     std::string text;
     TextStyle style;
+    std::shared_ptr<const TextByLanguage> translated;
   };
 
   void changeFrame(int frame);
@@ -213,6 +226,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool visible_ = true;
   std::optional<Glow> glow_;
   std::optional<TextField> text_;
+  std::string language_;
 
   bool takesInput_ = true;
   bool childrenTakeInput_ = true;

@@ -3,6 +3,7 @@
 // immutable once a library has loaded; clips are the live instances made from them.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct Keyframe {
   Interpolation toNext = Interpolation::Linear;
 };
 
+// One text in every language of a translation table, by language name.
+using TextByLanguage = std::map<std::string, std::string, std::less<>>;
+
 struct Layer {
   enum class Kind { Drawing, Text, Child };
   Kind kind = Kind::Drawing;
@@ -47,9 +51,14 @@ struct Layer {
   std::shared_ptr<const SvgDocument> svg;
   double width = 0;
   double height = 0;
-  // Text layers: the text shown and how.
+  // Text layers: the text shown and how. A translated text shows the language its clip
+  // is in (see Clip::setLanguage) and names its key; a literal one is marked as no language
+  // text (numbers, symbols, names, or a field code fills in).
   std::string text;
   TextStyle style;
+  std::string key;
+  std::shared_ptr<const TextByLanguage> translated;
+  bool literal = false;
   // Frames on which the layer exists, inclusive; one instance for the whole span.
   int firstFrame = 1;
   int lastFrame = 1;

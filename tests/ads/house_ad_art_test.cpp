@@ -16,7 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(HouseAdArt, FillsInTheAdvertisedGame) {
-  HouseAdContent content{"Room Three", "The lighthouse keeper left in a hurry.", "https://x.test"};
+  HouseAdContent content{
+      "Room Three", "The lighthouse keeper left in a hurry.", "https://x.test", {}};
   Clip::Ptr banner = testing::houseAdArt()->banner(content);
   EXPECT_EQ(banner->child("title")->text(), "Room Three");
   EXPECT_EQ(banner->child("line")->text(), "The lighthouse keeper left in a hurry.");
@@ -58,8 +59,8 @@ class RenderedAd : public testing::HouseAdsTest {
     if (image_) cairo_surface_destroy(image_);
   }
   cairo_surface_t* image_ = nullptr;
-  HouseAdContent content{"Room Two: The Cellar", "A locked cellar, a missing key.",
-                         "https://x.test"};
+  HouseAdContent content{
+      "Room Two: The Cellar", "A locked cellar, a missing key.", "https://x.test", {}};
 };
 
 TEST_F(RenderedAd, BannerDrawsWithinTheStandardSizeOnly) {

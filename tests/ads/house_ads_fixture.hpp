@@ -24,8 +24,10 @@ inline AdSettings sampleAdSettings() {
   s.interstitialUnitId = "interstitial-unit";
   s.portalGameId = "game-42";
   s.portalUserId = "user-7";
-  s.house = {"Room Two: The Cellar", "A locked cellar, a missing key.",
-             "https://example.com/room-two"};
+  s.house = {"Room Two: The Cellar",
+             "A locked cellar, a missing key.",
+             "https://example.com/room-two",
+             {}};
   s.interstitialReadyDelayMs = 1500;
   return s;
 }

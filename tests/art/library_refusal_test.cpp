@@ -148,6 +148,21 @@ const Refusal kLibraryRefusals[] = {
      "symbols.btn.style:", "unknown field \"sise\""},
     {"missing translation file", R"({"format": 1, "translations": "nowords.json", "symbols": {}})",
      "translations:", "nowords.json"},
+    {"translated text without translations",
+     R"({"format": 1, "symbols": {"s": {"layers": [{"key": "play"}]}}})",
+     "symbols.s.layers[0].key:", "needs the library's \"translations\""},
+    {"translated text with an unknown key",
+     R"({"format": 1, "translations": "words.json", "symbols": {"s": {"layers": [{"key": "plya"}]}}})",
+     "symbols.s.layers[0].key:", "unknown text key \"plya\""},
+    {"translated text marked literal",
+     R"({"format": 1, "translations": "words.json", "symbols": {"s": {"layers": [{"key": "play", "literal": true}]}}})",
+     "symbols.s.layers[0].literal:", "a translated text is not literal"},
+    {"a text layer with both a text and a key",
+     R"({"format": 1, "translations": "words.json", "symbols": {"s": {"layers": [{"key": "play", "text": "Play"}]}}})",
+     "symbols.s.layers[0]:", "exactly one of"},
+    {"literal that is not a flag",
+     R"({"format": 1, "symbols": {"s": {"layers": [{"text": "7", "literal": "yes"}]}}})",
+     "symbols.s.layers[0].literal:", ""},
 };
 
 class LibraryRefusal : public ::testing::TestWithParam<Refusal> {

@@ -61,6 +61,58 @@ TEST_F(LocalisedButton, DrawsItsGivenLayersBeneathTheTextOnEveryFrame) {
     EXPECT_EQ(symbol.layers[i].kind, Layer::Kind::Text);
 }
 
+// A keyed text follows the language of the clip it sits in or of its nearest ancestor that
+// has one, including a text first made on a later frame and one that changes afterwards.
+TEST(TranslatedText, ShowsTheLanguageOfItsNearestAncestor) {
+  auto library = Library::load(LATCHKEY_TEST_FIXTURES "/art/chest/sign.json");
+  Clip::Ptr holder = Clip::createEmpty("holder");
+  Clip::Ptr sign = library->create("Sign");
+  holder->addChild(sign);
+  sign->gotoAndStop(2);
+  Clip& word = *sign->child("word");
+  ASSERT_TRUE(word.isTranslatedText());
+  EXPECT_EQ(word.text(), "Quit") << "without a language, the table's first";
+
+  holder->setLanguage("french");
+  EXPECT_EQ(word.text(), "Quitter");
+  sign->setLanguage("arabic");
+  EXPECT_EQ(word.text(), "خروج") << "the nearer language wins";
+  sign->setLanguage("");
+  EXPECT_EQ(word.text(), "Quitter");
+
+  holder->setLanguage("klingon");
+  EXPECT_EQ(word.text(), "Quit") << "a language the table lacks shows the first";
+
+  Clip::Ptr later = library->create("Sign");
+  holder->addChild(later);
+  holder->setLanguage("arabic");
+  later->gotoAndStop(2);
+  EXPECT_EQ(later->child("word")->text(), "خروج") << "made on a later frame";
+
+  word.setText("Stop");
+  EXPECT_FALSE(word.isTranslatedText());
+  EXPECT_EQ(word.text(), "Stop") << "a text set by code stays";
+  EXPECT_EQ(sign->child("number")->text(), "42");
+  EXPECT_FALSE(sign->child("number")->isTranslatedText());
+}
+
+TEST(TranslatedText, KeepsTheMarksTheArtChecksRead) {
+  auto library = Library::load(LATCHKEY_TEST_FIXTURES "/art/chest/sign.json");
+  const Symbol& sign = *library->symbol("Sign");
+  EXPECT_EQ(sign.layers[0].key, "quit");
+  EXPECT_FALSE(sign.layers[0].literal);
+  EXPECT_TRUE(sign.layers[1].key.empty());
+  EXPECT_TRUE(sign.layers[1].literal);
+  EXPECT_TRUE(sign.layers[2].key.empty());
+  EXPECT_FALSE(sign.layers[2].literal);
+  auto chest = Library::load(LATCHKEY_TEST_FIXTURES "/art/chest/lib.json");
+  for (const Layer& layer : chest->symbol("btnPlay")->layers) {
+    if (layer.kind == Layer::Kind::Text) {
+      EXPECT_EQ(layer.key, "play");
+    }
+  }
+}
+
 TEST(LibraryTranslations, AreTheTableTheLocalisedSymbolsCameFrom) {
   auto library = Library::load(LATCHKEY_TEST_FIXTURES "/art/chest/lib.json");
   const Translations* table = library->translations();

@@ -29,6 +29,23 @@ TEST_F(TooltipAndScroll, TheTooltipNamesTheItemTheSlotShowsNow) {
   EXPECT_EQ(tooltip(), "gear");
 }
 
+// The names come from the game's translation table; a name the table lacks stays as the
+// item table gives it.
+TEST_F(TooltipAndScroll, TheTooltipNamesTheItemInTheChosenLanguage) {
+  collectAll({2, 4, 5});
+  game->languge = "french";
+  struct Case {
+    int slot;
+    const char* name;
+  };
+  for (Case c : {Case{1, "pièce"}, Case{2, "engrenage"}, Case{3, "lens"}}) {
+    stage.pointerMove(slot(c.slot)->visibleStageBounds().centre());
+    EXPECT_EQ(tooltip(), c.name) << "slot " << c.slot;
+  }
+  press(slot(2));
+  EXPECT_EQ(tooltip(), "engrenage") << "a press names it too";
+}
+
 TEST_F(TooltipAndScroll, TheTooltipShowsBesideThePointedSlotAndIsHiddenWithNoneShown) {
   Clip* card = hud("tooltipCard");
   Clip* field = hud("txtObject");

@@ -78,5 +78,44 @@ TEST_F(LanguagePanel, TheChoiceHoldsForPlayAndTheNextTitleStartsWithEnglish) {
   EXPECT_EQ(scene("Titlecontinue")->currentFrame(), 1);
 }
 
+// A player whose language is Japanese meets the title in it and its panel open on it; only
+// a choice on the panel changes it, for that play alone.
+class PlayersLanguage : public LanguagePanel {
+ protected:
+  void SetUp() override {
+    playerLanguage = "japanese";
+    LanguagePanel::SetUp();
+  }
+};
+
+TEST_F(PlayersLanguage, OpensThePanelOnItWithTheTitleAlreadyInIt) {
+  EXPECT_EQ(game->languge, "japanese");
+  EXPECT_EQ(buttonFrames(), highlighted(8));
+  EXPECT_EQ(scene("Titlecontinue")->currentFrame(), 8);
+  EXPECT_EQ(scene("btnPlay")->currentLabel(), "japanese");
+  tap("Titlecontinue");
+  EXPECT_EQ(titleTexts(), std::vector<std::string>(6, "japanese"));
+  EXPECT_EQ(game->sharedobj->getText("languge"), "japanese");
+}
+
+TEST_F(PlayersLanguage, AChoiceOnThePanelHoldsForPlayAndTheNextTitleOpensOnThePlayers) {
+  tap("mcLang.l4");
+  tap("Titlecontinue");
+  tap("btnPlay");
+  EXPECT_EQ(scene("inst1")->currentLabel(), "french");
+  game->goToScene("start");
+  EXPECT_EQ(game->languge, "japanese");
+  EXPECT_EQ(buttonFrames(), highlighted(8));
+}
+
+TEST_F(PlayersLanguage, IsWhatAGameEnteredStraightIntoPlayShows) {
+  reload();
+  game->goToScene("game");
+  EXPECT_EQ(game->languge, "japanese");
+  EXPECT_EQ(scene("helpbtn")->currentLabel(), "japanese");
+  EXPECT_EQ(scene("Fbmc.txt")->currentLabel(), "japanese");
+  EXPECT_EQ(game->clip()->language(), "japanese") << "its translated texts follow";
+}
+
 }  // namespace
 }  // namespace latchkey::engine::testing

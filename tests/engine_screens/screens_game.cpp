@@ -72,7 +72,8 @@ void ScreensTest::load(GameConfig gameConfig) {
                           [this](Clip::Ptr root, PortalAds::Listener) {
                             ads.roots.push_back(root.get());
                             return std::make_unique<RecordingPortalAds>(ads);
-                          }};
+                          },
+                          playerLanguage};
   game = std::make_unique<ScreensGame>(std::move(services), config);
   stage.root().addChild(game->clip());
 }

@@ -62,6 +62,8 @@ class ScreensTest : public ::testing::Test {
   const std::vector<std::string>& opened() const { return browser.opened(); }
   bool backgroundLoopStarted() const;
 
+  // The language the app hands the game: the system's or the one chosen in the menu.
+  std::string playerLanguage = "english";
   Scheduler scheduler;
   Stage stage{scheduler};
   Scope scope{scheduler};

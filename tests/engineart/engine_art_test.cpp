@@ -413,7 +413,7 @@ constexpr LocalisedText kLocalisedTexts[] = {
     {"btnPlay", "play", 1},
     {"btnContinue", "continue", 1},
     {"mcMoreGames", "moreGames", 1},
-    {"Titlecontinue", "continue", 1},
+    {"Titlecontinue", "languageOk", 1},
     {"inst1", "instructions1", 0},
     {"inst2", "instructions2", 0},
     {"backbtn", "instructionsStart", 1},

@@ -171,5 +171,29 @@ TEST(TranslationTable, TextsFitTheirPlace) {
   }
 }
 
+// The other tables: each game's own texts and item names, the launcher's and the house ads'.
+TEST(TranslationTables, EveryTextIsDrawableAndInItsLanguagesScript) {
+  for (const char* file : {"games/g1/art/translations.json", "games/g2/art/translations.json",
+                           "games/g3/art/translations.json", "launcher/art/translations.json",
+                           "platform/ads/art/translations.json"}) {
+    Translations other = Translations::load(std::string(LATCHKEY_SOURCE_DIR "/") + file);
+    EXPECT_EQ(other.languages(), kLanguages) << file;
+    TextStyle style;
+    style.bold = true;
+    style.width = 400;
+    for (const std::string& key : other.keys()) {
+      for (const std::string& language : kLanguages)
+        EXPECT_EQ(unknownGlyphCount(other.text(key, language), style), 0)
+            << file << ": " << key << " / " << language;
+      for (const Script& script : kScripts) {
+        std::u32string text = characters(other.text(key, script.language));
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), script.isOwn))
+            << file << ": " << key << " / " << script.language << " has no " << script.name
+            << " letter";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace latchkey

@@ -16,7 +16,7 @@ struct Printed {
   std::string out;
 };
 
-Printed run(std::vector<std::string> args) {
+Printed run(std::vector<std::string> args, AppOptions* given = nullptr) {
   std::vector<char*> argv;
   std::string program = "latchkey";
   argv.push_back(program.data());
@@ -24,7 +24,7 @@ Printed run(std::vector<std::string> args) {
   std::ostringstream out;
   std::streambuf* was = std::cout.rdbuf(out.rdbuf());
   AppOptions options;
-  Printed printed{parseCommandLine(int(argv.size()), argv.data(), options), {}};
+  Printed printed{parseCommandLine(int(argv.size()), argv.data(), given ? *given : options), {}};
   std::cout.rdbuf(was);
   printed.out = out.str();
   return printed;
@@ -52,6 +52,17 @@ TEST(CommandLine, VersionSaysTheProgramsName) {
   EXPECT_EQ(version.exit, 0);
   EXPECT_TRUE(std::regex_match(version.out, std::regex("latchkey [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << version.out;
+}
+
+TEST(CommandLine, LangTakesTheTwentyCodesThatHelpLists) {
+  Printed help = run({"--help"});
+  for (const char* code : {"en,", "ar,", "ja,", "zh-Hans,", "zh-Hant,", "nl"})
+    EXPECT_NE(help.out.find(code), std::string::npos) << code;
+  AppOptions options;
+  EXPECT_EQ(run({"--lang", "zh-Hant"}, &options).exit, std::nullopt);
+  EXPECT_EQ(options.lang, "zh-Hant");
+  EXPECT_EQ(run({"--lang", "jp"}).exit, 2) << "a code not among the twenty is a usage error";
+  EXPECT_EQ(run({"--lang", "japanese"}).exit, 2);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST_F(ModuleHostTest, AGameThatCannotBeLoadedSaysWhyAndHomeLeavesForAMenuThatSt
   EXPECT_FALSE(launcher->menu().openModule());
   EXPECT_TRUE(at("gameMc.m1.loadProblem").visibleInTree());
   EXPECT_EQ(at("gameMc.m1.loadProblem.reason").text(), "no such game is installed");
+  EXPECT_EQ(at("gameMc.m1.loadProblem.title").text(), "This game could not be loaded");
+  root().setLanguage("german");
+  EXPECT_EQ(at("gameMc.m1.loadProblem.title").text(), "Dieses Spiel konnte nicht geladen werden")
+      << "in the player's language";
 
   tap("gameMc.home");
   EXPECT_EQ(menu().labelOfCurrentFrame(), "start");

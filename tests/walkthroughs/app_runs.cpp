@@ -57,10 +57,12 @@ AppRun runApp(const fs::path& script, const fs::path& work, const std::vector<st
   const fs::path output = work / "output.txt";
   std::string extra;
   for (const std::string& flag : flags) extra += " " + quoted(fs::path(flag));
-  const std::string command = "cd " + quoted(work) + " && " + quoted(appBinary()) + " --headless" +
-                              (houseAds ? "" : " --no-ads") + " --data-dir " +
-                              quoted(work / "saves") + extra + " --script " + quoted(script) +
-                              " > " + quoted(output) + " 2>&1";
+  // The app would speak the machine's locale; a script names a language with --lang.
+  const std::string command = "cd " + quoted(work) +
+                              " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
+                              quoted(appBinary()) + " --headless" + (houseAds ? "" : " --no-ads") +
+                              " --data-dir " + quoted(work / "saves") + extra + " --script " +
+                              quoted(script) + " > " + quoted(output) + " 2>&1";
   AppRun run;
   const int status = std::system(command.c_str());
   run.output = readAll(output);

@@ -33,8 +33,8 @@ struct AppRun {
   std::string output;  // what it printed, both streams
 };
 
-// Runs the script in `work` (where its shots land), with saves in `work`/saves, and without
-// ads unless `houseAds`.
+// Runs the script in `work` (where its shots land), with saves in `work`/saves, without ads
+// unless `houseAds`, and without the machine's locale.
 AppRun runApp(const std::filesystem::path& script, const std::filesystem::path& work,
               const std::vector<std::string>& flags = {}, bool houseAds = false);
 

@@ -3,7 +3,8 @@
 // game from the menu. A script whose first line reads "# ads: house" runs with the house ads
 // on instead, as the app starts by default. A script
 // whose first line reads "# flags: ..." runs with those words added to the app's command line
-// (for example "# flags: --game G1" plays G1 alone from its intro). A script passes when the
+// (for example "# flags: --game G1" plays G1 alone from its intro, "# flags: --lang ja" in
+// Japanese). A script passes when the
 // app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
 #include <gtest/gtest.h>
 

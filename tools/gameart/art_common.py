@@ -1,6 +1,11 @@
 """Shared helpers for writing a game's SVG drawings and library layers. A game's generator
-calls set_output() with its art folder before it draws anything."""
+calls set_output() with its art folder before it draws anything.
+
+Drawings hold no language text: a text in an SVG is a number, a symbol or a name, marked
+data-literal; words a player reads are library text layers with a translation key
+(text_layer), so that they follow the player's language."""
 import os
+import re
 
 OUT = None
 SVG_DIR = "svg"
@@ -44,6 +49,26 @@ def box(x, y, w, h, inner, size=100):
             f'{inner}</g>')
 
 
-def text(x, y, s, size=20, colour="#3b2416", weight="bold", anchor="middle", family="Noto Serif"):
+def text(x, y, s, size=20, colour="#3b2416", weight="bold", anchor="middle", family="Noto Serif",
+         numeral=False):
+    """A text drawn into an SVG: digits and symbols, or letters that are numerals (roman
+    ones, with numeral=True). A word would stay in one language, so it is refused."""
+    if not numeral and re.search(r"[^\W\d_]{2,}", str(s)):
+        raise ValueError(f"{s!r} is language text: use text_layer with a translation key")
     return (f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" '
-            f'font-weight="{weight}" fill="{colour}" text-anchor="{anchor}">{s}</text>')
+            f'font-weight="{weight}" fill="{colour}" text-anchor="{anchor}" '
+            f'data-literal="true">{s}</text>')
+
+
+def text_layer(key, cx, baseline, size, colour, width, lines=1, family="Noto Sans", bold=False,
+               **placement):
+    """A library text layer showing the translated text of key, centred on cx around where an
+    SVG text of that size would sit on baseline; lines says how many lines the box holds."""
+    # a line of Noto takes about 1.4 times its size, a little more in Japanese and Chinese
+    height = size * 1.5 * lines
+    middle = baseline - size * 0.35 - size * 0.65 * (lines - 1)
+    layer = {"key": key, "font": family, "size": size, "bold": bold, "colour": colour,
+             "align": "centre", "valign": "middle", "x": round(cx - width / 2, 1),
+             "y": round(middle - height / 2, 1), "width": width, "height": round(height, 1)}
+    layer.update(placement)
+    return layer

@@ -8,7 +8,7 @@ INK = "#3b2416"
 
 def number_text(value, size, w, h, frames=None):
     """A number drawn by the renderer, centred in a w by h box (on one frame when given)."""
-    layer = {"text": str(value)}
+    layer = {"text": str(value), "literal": True}
     if frames is not None:
         layer["frames"] = frames
     layer.update({"font": "Noto Serif", "size": size, "bold": True, "colour": INK,

@@ -110,7 +110,9 @@ def jar():
     return (f'<rect x="22" y="12" width="56" height="12" rx="3" fill="#b8473a" {O}/>'
             f'<rect x="18" y="22" width="64" height="74" rx="14" fill="#cfe6ee" fill-opacity="0.85" {O}/>'
             f'<rect x="28" y="46" width="44" height="24" fill="{P["paper"]}"/>'
-            + text(50, 64, "JAM", 14, "#7a2a1a"))
+            # the label shows its fruit, so it needs no word
+            f'<circle cx="44" cy="60" r="6" fill="#b8473a"/><circle cx="56" cy="60" r="6" fill="#a83a30"/>'
+            f'<path d="M50 54 Q52 48 57 48" stroke="{P["greenDk"]}" stroke-width="2" fill="none"/>')
 
 
 def stove():

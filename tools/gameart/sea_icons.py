@@ -63,7 +63,7 @@ def clue_paper(seal):
             f'<path d="M8 10 L30 30 L48 6" fill="none" stroke="{S["washDk"]}" stroke-width="2"/>'
             f'<path d="M16 38 L44 35 M17 44 L40 42" stroke="{S["shadow"]}" stroke-width="2"/>'
             f'<circle cx="30" cy="29" r="7" fill="{seal}" {OUT}/>'
-            f'<text x="30" y="33" font-family="Noto Serif" font-size="10" font-weight="bold" fill="#fff" text-anchor="middle">?</text>')
+            f'<text data-literal="true" x="30" y="33" font-family="Noto Serif" font-size="10" font-weight="bold" fill="#fff" text-anchor="middle">?</text>')
 
 
 def torn_half(left):

@@ -249,7 +249,9 @@ def crate():
     return (f'<rect x="8" y="30" width="84" height="66" fill="{P["woodLt"]}" {O}/>'
             f'<path d="M8 30 L92 96 M92 30 L8 96" stroke="{P["wood"]}" stroke-width="5"/>'
             f'<rect x="8" y="30" width="84" height="66" fill="none" stroke="{P["wood"]}" stroke-width="6"/>'
-            + text(50, 72, "GEARS", 12, P["woodDk"], family="Noto Sans"))
+            # a stencilled gear says what the crate holds
+            + f'<path d="{gear_path(50, 63, 13, 8, 3)}" fill="{P["woodDk"]}"/>'
+            f'<circle cx="50" cy="63" r="4" fill="{P["woodLt"]}"/>')
 
 
 def oil_cans():

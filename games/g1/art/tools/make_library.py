@@ -332,7 +332,7 @@ def build_grid(layers, add):
                                  f'<rect x="5" y="5" width="44" height="44" rx="6" fill="none" stroke="{P["brass"]}" stroke-width="1.5"/>')
     tl = [{"svg": tile, "frames": [1, 16]}]
     for k, v in enumerate(TILE_VALUES, 1):
-        tl.append({"text": str(v), "frames": k, "font": "Noto Serif", "size": 22, "bold": True,
+        tl.append({"text": str(v), "literal": True, "frames": k, "font": "Noto Serif", "size": 22, "bold": True,
                    "colour": "#3b2416", "align": "centre", "valign": "middle", "width": 54, "height": 54})
     SYM["G1Tile61"] = {"frames": 17, "handCursor": True, "hitArea": [0, 0, 54, 54], "layers": tl}
     # The carried tile is smaller than a cell and hangs centred on the pointer, so a release
@@ -343,7 +343,7 @@ def build_grid(layers, add):
                   f'<rect x="4" y="4" width="{ds - 8}" height="{ds - 8}" rx="5" fill="none" stroke="{P["brass"]}" stroke-width="1.5"/>')
     dl = [{"svg": carried, "frames": [1, 16], "x": -ds // 2, "y": -ds // 2}]
     for k, v in enumerate(TILE_VALUES, 1):
-        dl.append({"text": str(v), "frames": k, "font": "Noto Serif", "size": 19, "bold": True,
+        dl.append({"text": str(v), "literal": True, "frames": k, "font": "Noto Serif", "size": 19, "bold": True,
                    "colour": "#3b2416", "align": "centre", "valign": "middle",
                    "x": -ds // 2, "y": -ds // 2, "width": ds, "height": ds})
     SYM["G1Tile61Carried"] = {"frames": 17, "layers": dl}

@@ -32,7 +32,6 @@ def order_note():  # "zoom3": the order of the five buttons of zm4_mc
         out += gear_button(x, 78, n)
         if i < 4:
             out += f'<path d="M{x + 26} 78 L{x + 42} 78 M{x + 36} 72 L{x + 42} 78 L{x + 36} 84" stroke="{P["red"]}" stroke-width="3" fill="none"/>'
-    out += text(w / 2, 132, "press in this order", 14, P["woodDk"], "normal", family="Noto Sans")
     return w, h, out
 
 
@@ -104,7 +103,7 @@ def roman_plaque():  # "zoom31": the digits of zm32_mc in the clockmaker's numer
            f'<rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="10" fill="none" stroke="{P["brassDk"]}" stroke-width="3"/>'
            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{P["brassDk"]}"/>' for x in (28, w - 28) for y in (28, h - 28)))
     for i, numeral in enumerate(("III", "VI", "II", "IV", "V")):
-        out += text(70 + i * 80, 74, numeral, 34, P["ink"])
+        out += text(70 + i * 80, 74, numeral, 34, P["ink"], numeral=True)
     return w, h, out
 
 

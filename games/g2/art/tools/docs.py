@@ -170,10 +170,10 @@ def puzzles_text(moves):
   frame 1 shows it the right way up and frames 2, 3 and 4 turned by 90, 180 and 270 degrees
   clockwise about its centre, so a click (next frame) turns it a quarter clockwise. Every
   tile carries a brass rivet in its top left corner when it is right. The finished picture is
-  shown at the left, above the words "Turn every tile the right way up".
+  shown at the left, above the translated rule "Turn every tile the right way up".
 - "zoom62": `puzz62` (`G2SlidingGears`) holds the cells `q1`..`q60` and the direction buttons
   `h1` (up), `h2` (right), `h3` (down) and `h4` (left), arranged as a cross at the left with
-  the words "Slide each gear to its coloured frame" and the four gears beneath; the board
+  the translated rule "Slide each gear to its coloured frame" and the four gears beneath; the board
   stands at the right, clear of the corner the launcher's home button covers. The
   board is {len(b[0])} columns by {len(b)} rows of {puzzles.CELL}-unit cells, {puzzles.CELL_PITCH} apart, with gaps in the floor
   (`#`); cells are numbered in reading order, skipping the gaps:
@@ -197,7 +197,7 @@ def puzzles_text(moves):
   turns, its rivet drawn large, with the taps that bring each back the right way up (3, 2, 1,
   done: rivet top left). `Hint62` shows a small map of the board with each gear's framed
   cell in its colour, and a row where a gear slides on until another gear stops it, with
-  the words "A gear slides on until a gear, a gap or the edge stops it". Neither gives a
+  the translated words "A gear slides on until a gear, a gap or the edge stops it". Neither gives a
   tile's turns or a slide of the puzzle itself.
 """
 

@@ -4,7 +4,7 @@ cards."""
 import collections
 import math
 
-from art_common import P, svg, text
+from art_common import P, svg, text, text_layer
 import scene_clips
 import workshop
 
@@ -40,7 +40,8 @@ def clock_picture():
             f'<path d="M{c} {c} L{c + 44} {c - 64}" stroke="{P["ink"]}" stroke-width="6" stroke-linecap="round"/>'
             f'<path d="M{c} {c} L{c} {c + 80}" stroke="{P["red"]}" stroke-width="2.5"/>'
             f'<circle cx="{c}" cy="{c}" r="10" fill="{P["brassDk"]}" {O}/>'
-            + text(c, c + 50, "CELLAR", 14, P["brassDk"]))
+            # the maker's mark under the hands: a small gear, no word
+            f'<path d="{workshop.gear_path(c, c + 46, 9, 8, 2.5)}" fill="{P["brassDk"]}"/>')
     for r in range(6):
         for col in range(6):
             out += f'<circle cx="{col * TILE + 8}" cy="{r * TILE + 8}" r="4.5" fill="{P["brassHi"]}" stroke="#2a1a0e" stroke-width="1.2"/>'
@@ -76,11 +77,12 @@ def build_tiles():
             f'<rect x="{x0 - 10}" y="{y0 - 10}" width="{side + 20}" height="{side + 20}" rx="10" fill="#1e120a"/>'
             f'<rect x="{PREVIEW_AT[0] - 10}" y="{PREVIEW_AT[1] - 10}" width="{pw + 20}" height="{pw + 20}" rx="10" fill="#1e120a" stroke="{P["brass"]}" stroke-width="2"/>'
             f'<g transform="translate({PREVIEW_AT[0]},{PREVIEW_AT[1]}) scale({pw / (6 * TILE):.4f})">{clock_picture()}</g>'
-            + text(PREVIEW_AT[0] + pw / 2, PREVIEW_AT[1] + pw + 40, "Turn every tile", 19, P["cream"])
-            + text(PREVIEW_AT[0] + pw / 2, PREVIEW_AT[1] + pw + 66, "the right way up", 19, P["cream"])
-            + f'<circle cx="{PREVIEW_AT[0] + 34}" cy="{PREVIEW_AT[1] + pw + 94}" r="6" fill="{P["brassHi"]}" stroke="#2a1a0e" stroke-width="1.2"/>'
-            + text(PREVIEW_AT[0] + pw / 2 + 14, PREVIEW_AT[1] + pw + 100, "rivet at top left", 15, P["brassHi"], "normal", family="Noto Sans"))
-    layers = [{"svg": svg("tiles61_board", 720, 420, body)}]
+            + f'<circle cx="{PREVIEW_AT[0] + 14}" cy="{PREVIEW_AT[1] + pw + 94}" r="6" fill="{P["brassHi"]}" stroke="#2a1a0e" stroke-width="1.2"/>')
+    x0p, y0p = PREVIEW_AT
+    layers = [{"svg": svg("tiles61_board", 720, 420, body)},
+              text_layer("tilesRule", x0p + pw / 2, y0p + pw + 66, 19, P["cream"], 270, lines=2,
+                         family="Noto Serif", bold=True),
+              text_layer("tilesRivet", x0p + pw / 2 + 14, y0p + pw + 100, 15, P["brassHi"], 236)]
     for k, (x, y) in tile_positions().items():
         layers.append({"child": f"n{k}", "symbol": tile_symbol(k), "x": x, "y": y})
     SYM["G2TurningTiles"] = {"layers": layers}
@@ -219,11 +221,11 @@ def build_slider():
         x, y = bx + c * CELL_PITCH, by + r * CELL_PITCH
         colour = PIECES[piece][0]
         body += f'<rect x="{x - 3}" y="{y - 3}" width="{CELL + 6}" height="{CELL + 6}" rx="8" fill="none" stroke="{colour}" stroke-width="3"/>'
-    body += (text(LEGEND_X, 286, "Slide each gear", 16, P["cream"])
-             + text(LEGEND_X, 310, "to its coloured frame", 16, P["cream"]))
     for i, frame in enumerate(PIECES):
         body += f'<g transform="translate({LEGEND_X - 88 + i * 46},326) scale(0.8)">{piece_art(frame)}</g>'
-    layers = [{"svg": svg("slider62_board", 720, 420, body)}]
+    layers = [{"svg": svg("slider62_board", 720, 420, body)},
+              text_layer("gearsRule", LEGEND_X, 310, 14, P["cream"], 204, lines=2,
+                         family="Noto Serif", bold=True)]
     for k, (c, r) in cells.items():
         layers.append({"child": f"q{k}", "symbol": cell_symbol(TARGET.get(k)), "x": bx + c * CELL_PITCH, "y": by + r * CELL_PITCH})
     for d, (x, y) in BUTTONS_AT.items():
@@ -237,11 +239,10 @@ def build_slider():
 # holder; the card leaves 272 by 84 units for it.
 HINT_SIZE = (272, 84)
 HINT_TILE = 15      # the tile the turning hint shows: the dial's upper left, with the hour hand
-SANS = "Noto Sans"
 
 
-def hint_text(x, y, s, size=14, colour=None, anchor="middle"):
-    return text(x, y, s, size, colour or P["cream"], anchor=anchor, family=SANS)
+def hint_text(key, cx, baseline, width, size=14, colour=None, lines=1):
+    return text_layer(key, cx, baseline, size, colour or P["cream"], width, lines=lines)
 
 
 def turning_hint():
@@ -253,9 +254,10 @@ def turning_hint():
     piece = (f'<g transform="translate({-c * TILE},{-r * TILE})">{clock_picture()}</g>'
              f'<rect x="0.75" y="0.75" width="{TILE - 1.5}" height="{TILE - 1.5}" fill="none" stroke="#2a1a0e" stroke-width="1.5"/>')
     clip = f'<clipPath id="hintTile"><rect width="{TILE}" height="{TILE}"/></clipPath>'
-    body = clip + hint_text(w / 2, 14, "Rivet top left: the right way up", 14, P["brassHi"])
+    body = clip
+    texts = [hint_text("hintTilesRivet", w / 2, 14, w, 14, P["brassHi"])]
     # frames 2, 3 and 4 need 3, 2 and 1 touches; frame 1 is right
-    steps = [(90, "3 taps"), (180, "2 taps"), (270, "1 tap"), (0, "done")]
+    steps = [(90, "taps3"), (180, "taps2"), (270, "taps1"), (0, "tapsDone")]
     pitch = w / len(steps)
     for i, (turn, label) in enumerate(steps):
         cx = pitch * i + pitch / 2
@@ -267,13 +269,13 @@ def turning_hint():
                  f'<g transform="translate({x},{y}) scale({s:.4f}) rotate({turn} {TILE / 2} {TILE / 2})">'
                  f'<g clip-path="url(#hintTile)">{piece}</g>'
                  f'<circle cx="8" cy="8" r="6.5" fill="{P["brassHi"]}" stroke="#2a1a0e" stroke-width="2"/></g>')
-        body += hint_text(cx, 78, label, 14, P["brassHi"] if right else P["cream"])
+        texts.append(hint_text(label, cx, 78, pitch, 14, P["brassHi"] if right else P["cream"]))
         if i < len(steps) - 1:
             ax = cx + side / 2 + 6
             body += (f'<path d="M{ax} {y + side / 2} L{ax + pitch - side - 16} {y + side / 2}" stroke="{P["brass"]}" stroke-width="2.5"/>'
                      f'<path d="M{ax + pitch - side - 20} {y + side / 2 - 5} L{ax + pitch - side - 12} {y + side / 2} '
                      f'L{ax + pitch - side - 20} {y + side / 2 + 5} Z" fill="{P["brass"]}"/>')
-    return svg("hint61", w, h, body)
+    return svg("hint61", w, h, body), texts
 
 
 def sliding_hint():
@@ -289,7 +291,7 @@ def sliding_hint():
     for k, (col, row) in cells.items():
         fill = PIECES[TARGET[k]][0] if k in TARGET else "#6a5a4a"
         body += f'<rect x="{mx + col * pitch}" y="{my + row * pitch}" width="{cell}" height="{cell}" rx="1.5" fill="{fill}"/>'
-    body += hint_text(mx + mw / 2, 80, "where they go", 14)
+    texts = [hint_text("hintGearsWhere", mx + mw / 2, 80, 100, 14)]
     # a slide: the red gear runs along the row and stops against the blue one
     sx, sy, step = 110, 4, 27
     for i in range(6):
@@ -301,13 +303,11 @@ def sliding_hint():
              f'<path d="M{sx + 26} {sy + 12} L{sx + 4 * step - 8} {sy + 12}" stroke="{P["brassHi"]}" stroke-width="2.5"/>'
              f'<path d="M{sx + 4 * step - 10} {sy + 7} L{sx + 4 * step - 2} {sy + 12} L{sx + 4 * step - 10} {sy + 17} Z" fill="{P["brassHi"]}"/>')
     tx = sx + 3 * step - 2
-    body += (hint_text(tx, 46, "A gear slides on until a", 14)
-             + hint_text(tx, 62, "gear, a gap or the edge", 14)
-             + hint_text(tx, 78, "stops it", 14))
-    return svg("hint62", w, h, body)
+    texts.append(hint_text("hintGearsRule", tx, 76, 160, 12, lines=3))
+    return svg("hint62", w, h, body), texts
 
 
 def build_hints():
-    for name, art in (("Hint61", turning_hint()), ("Hint62", sliding_hint())):
-        SYM[name] = {"layers": [{"svg": art}]}
+    for name, (art, texts) in (("Hint61", turning_hint()), ("Hint62", sliding_hint())):
+        SYM[name] = {"layers": [{"svg": art}] + texts}
     return ["Hint61", "Hint62"]

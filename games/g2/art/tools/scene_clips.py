@@ -2,7 +2,7 @@
 with the dials, buttons, parts and objects the game's rules address."""
 import math
 
-from art_common import P, svg, text
+from art_common import P, svg, text, text_layer
 import controls
 from marks import PLAIN, plain_mark
 from item_symbols import item_drawing, item_object, item_part
@@ -243,8 +243,7 @@ def scroll_clip():  # in1_mc: the scroll unrolls at a touch and shows the number
     rolled = svg("scroll_rolled", 420, 280,
                  f'<g transform="translate(170,40) scale(1.45)">'
                  f'<rect x="0" y="0" width="56" height="136" rx="14" fill="{P["paper"]}" {O}/>'
-                 f'<rect x="18" y="0" width="20" height="136" fill="{P["red"]}" {O}/></g>'
-                 + text(210, 268, "touch to unroll", 15, P["cream"], "normal", family="Noto Sans"))
+                 f'<rect x="18" y="0" width="20" height="136" fill="{P["red"]}" {O}/></g>')
     numbers = "".join(text(70 + i * 70, 160, d, 40, "#7a2a1a") for i, d in enumerate(("2", "9", "12", "13", "8")))
     paper = svg("scroll_open", 420, 280,
                 f'<rect x="34" y="24" width="352" height="232" fill="{P["paper"]}" {O}/>'
@@ -257,7 +256,9 @@ def scroll_clip():  # in1_mc: the scroll unrolls at a touch and shows the number
                            f'<rect x="314" y="-12" width="26" height="256" rx="13" fill="#d8c08a" {O}/>')}]}
     SYM["G2Scroll"] = {"frames": 14, "labels": {"a1": 2}, "stopAt": [14], "handCursor": True,
                        "hitArea": [0, 0, 420, 280], "layers": [
-                           {"svg": rolled, "frames": 1}, {"svg": paper, "frames": [2, 14]},
+                           {"svg": rolled, "frames": 1},
+                           text_layer("touchToUnroll", 210, 268, 15, P["cream"], 400, frames=1),
+                           {"svg": paper, "frames": [2, 14]},
                            {"child": "veil", "symbol": "G2ScrollVeil", "x": 40, "y": 24, "frames": [2, 14],
                             "keys": [{"frame": 14, "scaleX": 0.02, "x": 372}]}]}
     return "G2Scroll"

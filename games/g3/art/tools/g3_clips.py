@@ -117,7 +117,7 @@ def dusty_slate():  # zm27: the duster wipes the dust off the slate and shows th
         r, c = divmod(place, 4)
         x, y = 40 + c * 56, 40 + r * 48
         cells += f'<rect x="{x}" y="{y}" width="50" height="42" rx="5" fill="none" stroke="{S["white"]}" stroke-width="2"/>'
-        cells += (f'<text x="{x + 25}" y="{y + 31}" font-family="Noto Serif" font-size="24" font-weight="bold" fill="{S["white"]}" text-anchor="middle">{b}</text>'
+        cells += (f'<text data-literal="true" x="{x + 25}" y="{y + 31}" font-family="Noto Serif" font-size="24" font-weight="bold" fill="{S["white"]}" text-anchor="middle">{b}</text>'
                   if b != 16 else f'<path d="M{x + 14} {y + 10} L{x + 36} {y + 32} M{x + 36} {y + 10} L{x + 14} {y + 32}" stroke="{S["redLt"]}" stroke-width="4"/>')
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="6" fill="{S["woodDk"]}" {OUT}/>'
             f'<rect x="22" y="22" width="{w - 44}" height="{h - 44}" fill="#2e3b36"/>' + cells)
@@ -333,7 +333,7 @@ def click_panel(name, w, h, colour, rim, hole, cover, objs, buttons, frames=12):
 
 
 def num_overlay(b, s=54, colour="#ffffff"):
-    return (f'<text x="{s / 2}" y="{s / 2 + 8}" font-family="Noto Serif" font-size="24" font-weight="bold" '
+    return (f'<text data-literal="true" x="{s / 2}" y="{s / 2 + 8}" font-family="Noto Serif" font-size="24" font-weight="bold" '
             f'fill="{colour}" text-anchor="middle">{b}</text>')
 
 
@@ -439,7 +439,7 @@ def unfolding(name, w, h, folded_icon, sheet_body, frames=8):
 
 def big_digits(ds, w, y, size=56, colour=None):
     step = (w - 40) / len(ds)
-    return "".join(f'<text x="{20 + step * (i + 0.5):.0f}" y="{y}" font-family="Noto Serif" font-size="{size}" '
+    return "".join(f'<text data-literal="true" x="{20 + step * (i + 0.5):.0f}" y="{y}" font-family="Noto Serif" font-size="{size}" '
                    f'font-weight="bold" fill="{colour or S["seaDk"]}" text-anchor="middle">{d}</text>' for i, d in enumerate(ds))
 
 
@@ -452,14 +452,14 @@ def press_rows(rows, symbol_of, w):
         y = y0 + r * pitch
         out += symbol_of(b, 50, y)
         out += "".join(f'<circle cx="{86 + i * 22}" cy="{y}" r="7.5" fill="{S["red"]}"/>' for i in range(n))
-        out += (f'<text x="{w - 30}" y="{y + 8}" font-family="Noto Serif" font-size="22" font-weight="bold" '
+        out += (f'<text data-literal="true" x="{w - 30}" y="{y + 8}" font-family="Noto Serif" font-size="22" font-weight="bold" '
                 f'fill="{S["ink"]}" text-anchor="end">×{n}</text>')
     return out
 
 
 def numbered_disc(b, x, y, fill=None):
     return (f'<circle cx="{x}" cy="{y}" r="16" fill="{fill or S["seaDk"]}" {THIN}/>'
-            f'<text x="{x}" y="{y + 7}" font-family="Noto Serif" font-size="19" font-weight="bold" fill="#fff" text-anchor="middle">{b}</text>')
+            f'<text data-literal="true" x="{x}" y="{y + 7}" font-family="Noto Serif" font-size="19" font-weight="bold" fill="#fff" text-anchor="middle">{b}</text>')
 
 
 def book_clip():  # in7: the keeper's book opens on the page with the chest's numbers
@@ -469,7 +469,7 @@ def book_clip():  # in7: the keeper's book opens on the page with the chest's nu
                 f'<path d="M10 30 Q110 10 210 30 L210 270 Q110 250 10 270 Z" fill="{S["white"]}" {OUT}/>'
                 f'<path d="M210 30 Q310 10 410 30 L410 270 Q310 250 210 270 Z" fill="{S["white"]}" {OUT}/>'
                 f'<g transform="translate(40,70) scale(2.2)">{sea_icons.sea_chest_small()}</g>'
-                + "".join(f'<text x="{240 + i * 36}" y="170" font-family="Noto Serif" font-size="44" font-weight="bold" '
+                + "".join(f'<text data-literal="true" x="{240 + i * 36}" y="170" font-family="Noto Serif" font-size="44" font-weight="bold" '
                           f'fill="{S["red"]}" text-anchor="middle">{d}</text>' for i, d in enumerate("58673")))
     SYM["G3BookClue"] = {"frames": 8, "labels": {"a1": 2}, "stopAt": [8], "handCursor": True,
                          "hitArea": [0, 0, w, h], "size": (w, h), "layers": [

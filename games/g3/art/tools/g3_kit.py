@@ -10,8 +10,9 @@ SYM = {}  # symbol name -> symbol
 
 
 def label_text(s, size=20, colour=None, **kw):
-    """A centred text layer (drawn by the renderer, so any script shows)."""
-    layer = {"text": s, "font": "Noto Serif", "size": size, "bold": True,
+    """A centred number layer (drawn by the renderer, so any script shows); words go through
+    text_layer and the game's translation table instead."""
+    layer = {"text": s, "literal": True, "font": "Noto Serif", "size": size, "bold": True,
              "colour": colour or S["ink"], "align": "centre", "valign": "middle"}
     layer.update(kw)
     return layer

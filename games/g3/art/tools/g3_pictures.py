@@ -13,7 +13,7 @@ def frame(fill, rim=None):
 
 
 def t(x, y, s, size=30, colour=None, anchor="middle"):
-    return (f'<text x="{x}" y="{y}" font-family="Noto Serif" font-size="{size}" font-weight="bold" '
+    return (f'<text data-literal="true" x="{x}" y="{y}" font-family="Noto Serif" font-size="{size}" font-weight="bold" '
             f'fill="{colour or S["ink"]}" text-anchor="{anchor}">{s}</text>')
 
 

@@ -84,7 +84,7 @@ def lens_hint():
              f'<path d="M188 34 L222 34 M214 27 L223 34 L214 41" fill="none" stroke="#fff3cf" stroke-width="3"/>'
              f'<circle cx="244" cy="34" r="12" fill="{S["red"]}" stroke="#fff3cf" stroke-width="2"/>'
              f'<path d="M160 62 L252 62" stroke="{S["lampHi"]}" stroke-width="5"/>'
-             f'<text x="206" y="88" font-family="Noto Serif" font-size="18" font-weight="bold" fill="#fff3cf" text-anchor="middle">×1</text>')
+             f'<text data-literal="true" x="206" y="88" font-family="Noto Serif" font-size="18" font-weight="bold" fill="#fff3cf" text-anchor="middle">×1</text>')
     return K.drawing("Hint61", 272, 100, body)
 
 
@@ -140,6 +140,6 @@ def order_hint():
         body += f'<circle cx="{cx}" cy="44" r="28" fill="{S["seaDk"]}" stroke="#fff3cf" stroke-width="2"/>'
         body += "".join(f'<circle cx="{cx + (j - (n - 1) / 2) * 13:.1f}" cy="44" r="5" fill="{S["lampHi"]}"/>' for j in range(n))
         body += f'<path d="M{cx + 32} 44 L{cx + 42} 44 M{cx + 37} 39 L{cx + 43} 44 L{cx + 37} 49" fill="none" stroke="#fff3cf" stroke-width="3"/>'
-    body += f'<text x="252" y="56" font-family="Noto Serif" font-size="30" font-weight="bold" fill="#fff3cf" text-anchor="middle">9</text>'
+    body += f'<text data-literal="true" x="252" y="56" font-family="Noto Serif" font-size="30" font-weight="bold" fill="#fff3cf" text-anchor="middle">9</text>'
 
     return K.drawing("Hint62", 272, 100, body)
