@@ -56,8 +56,7 @@ class AppScriptTest : public ::testing::Test {
   Stage stage{scheduler};
   Renderer renderer;
   App app{stage, scheduler, options, LATCHKEY_SOURCE_DIR, modules};
-  ScriptRunner runner{stage, scheduler, renderer,
-                      [this]() -> Clip& { return app.scriptRoot(); }};
+  ScriptRunner runner{stage, scheduler, renderer, [this]() -> Clip& { return app.scriptRoot(); }};
 };
 
 TEST_F(AppScriptTest, StoreValuesAreComparedAsTheirStoredType) {

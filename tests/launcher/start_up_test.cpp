@@ -36,9 +36,9 @@ struct Link {
 };
 
 TEST_F(StartUpTest, TheLinkClipsOpenTheirAddressesWhenPressed) {
-  for (Link link : {Link{"gameMc.makerLogo", "https://latchkey.games/"},
-                    Link{"gameMc.storeBadge",
-                         "https://apps.latchkey.games/developer/latchkey-games"}}) {
+  for (Link link :
+       {Link{"gameMc.makerLogo", "https://latchkey.games/"},
+        Link{"gameMc.storeBadge", "https://apps.latchkey.games/developer/latchkey-games"}}) {
     Rect r = at(link.clip).visibleStageBounds();
     stage.pointerDown({r.x + r.width / 2, r.y + r.height / 2});
     ASSERT_FALSE(browser.opened().empty()) << link.clip;
