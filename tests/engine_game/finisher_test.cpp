@@ -34,15 +34,7 @@ std::string walkthroughUpTo(const std::string& last) {
 
 class Finisher : public ::testing::Test {
  protected:
-  // The message the run stopped with, or "" when it ran clean.
-  std::string failureOf(const std::string& script) {
-    try {
-      session.runner().runText(script, "walk.txt");
-    } catch (const ScriptError& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string failureOf(std::string_view script) { return session.failureOf(script); }
 
   FixtureSession session;
 };

@@ -68,4 +68,13 @@ Clip& FixtureSession::defaultRoot() {
   return *game()->gameMc;
 }
 
+std::string FixtureSession::failureOf(std::string_view script) {
+  try {
+    runner_.runText(script, "walk.txt");
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return "";
+}
+
 }  // namespace latchkey::testing

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/game_module.hpp"
 #include "platform/render/renderer.hpp"
@@ -35,6 +37,8 @@ class FixtureSession {
   void backgroundAndBack();
 
   ScriptRunner& runner() { return runner_; }
+  // Runs the script as "walk.txt": the message it stopped with, or "" when it ran clean.
+  std::string failureOf(std::string_view script);
   const std::filesystem::path& savesDir() const { return savesDir_; }
   const RecordingSoundService& sound() const { return sound_; }
   const RecordingBrowser& browser() const { return browser_; }

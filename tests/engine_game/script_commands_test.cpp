@@ -11,15 +11,7 @@ namespace {
 
 class GameCommands : public ::testing::Test {
  protected:
-  // The message the run stopped with, or "" when it ran clean.
-  std::string failureOf(std::string_view script) {
-    try {
-      session.runner().runText(script, "walk.txt");
-    } catch (const ScriptError& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string failureOf(std::string_view script) { return session.failureOf(script); }
 
   FixtureSession session;
 };
