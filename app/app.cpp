@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/games.hpp"
-#include "engine/game_module.hpp"
+#include "engine/core/game_module.hpp"
 #include "launcher/language_store.hpp"
 #include "launcher/load_problem.hpp"
 #include "platform/art/library.hpp"

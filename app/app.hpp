@@ -11,7 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/progress_check.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "launcher/launcher.hpp"
 #include "platform/modules/module_holder.hpp"
 #include "platform/modules/module_registry.hpp"

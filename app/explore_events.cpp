@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/explore_session.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "platform/stage/scroll_bar.hpp"
 #include "platform/stage/touch_targets.hpp"
 

@@ -13,7 +13,7 @@
 #include "app/explore_events.hpp"
 #include "app/explore_session.hpp"
 #include "app/explore_shrink.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 
 namespace latchkey {
 namespace {

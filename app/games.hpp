@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/game_module.hpp"
+#include "engine/core/game_module.hpp"
 #include "platform/modules/module_registry.hpp"
 
 namespace latchkey {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "engine/finisher.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
+#include "engine/finisher/finisher.hpp"
 #include "platform/stage/scroll_bar.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/stage/touch_targets.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "platform/store/list_json.hpp"
 #include "platform/store/sqlite_store.hpp"
 #include "platform/store/store_batch.hpp"

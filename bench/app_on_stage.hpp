@@ -9,7 +9,7 @@
 
 #include "app/app.hpp"
 #include "app/games.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"

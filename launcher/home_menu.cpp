@@ -1,6 +1,6 @@
 #include "launcher/home_menu.hpp"
 
-#include "engine/game_module.hpp"
+#include "engine/core/game_module.hpp"
 #include "launcher/ad_clip.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/link_clip.hpp"

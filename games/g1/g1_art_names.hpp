@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/art_names.hpp"
+#include "engine/core/art_names.hpp"
 
 namespace latchkey::g1 {
 

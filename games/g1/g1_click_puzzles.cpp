@@ -1,7 +1,7 @@
 // The three click puzzles: numbered buttons pressed in one fixed order, with the meter
 // `loadMc1` of the close-up showing how far the current try has got. Their buttons only
 // take presses once the clue in an inspect view has been looked at.
-#include "engine/click_puzzle.hpp"
+#include "engine/puzzles/click_puzzle.hpp"
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 

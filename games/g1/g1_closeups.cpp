@@ -1,6 +1,6 @@
 // What each close-up does on entry, after recording itself and its room.
-#include "engine/click_puzzle.hpp"
-#include "engine/lock_rules.hpp"
+#include "engine/puzzles/click_puzzle.hpp"
+#include "engine/puzzles/lock_rules.hpp"
 #include "games/g1/g1_game.hpp"
 
 namespace latchkey::g1 {

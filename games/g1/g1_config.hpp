@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_config.hpp"
+#include "engine/core/game_config.hpp"
 
 namespace latchkey::g1 {
 

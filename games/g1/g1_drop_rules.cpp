@@ -1,6 +1,6 @@
 // Where items are dropped in G1: part drops fill a target's parts one item at a time, single
 // drops open their target at once. Part drops are tried first.
-#include "engine/drop_rule_tables.hpp"
+#include "engine/inventory/drop_rule_tables.hpp"
 #include "games/g1/g1_config.hpp"
 
 namespace latchkey::g1 {

@@ -1,7 +1,7 @@
 // The two finales, `zm25_mc` and `zm39_mc`: filled part by part, they wait on frame 3 until
 // their mini-puzzle is solved or skipped, then close. The closing of `zm39_mc` ends play.
-#include "engine/mini_puzzle_gate.hpp"
-#include "engine/scene_clip_actions.hpp"
+#include "engine/puzzles/mini_puzzle_gate.hpp"
+#include "engine/scenes/scene_clip_actions.hpp"
 #include "games/g1/g1_game.hpp"
 
 namespace latchkey::g1 {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_container.hpp"
-#include "engine/scene_tables.hpp"
+#include "engine/core/game_container.hpp"
+#include "engine/scenes/scene_tables.hpp"
 
 namespace latchkey::g1 {
 

@@ -1,5 +1,5 @@
 // "zoom62": nineteen pieces, each dragged onto its own slot; a piece that misses goes home.
-#include "engine/puzzle_board.hpp"
+#include "engine/puzzles/puzzle_board.hpp"
 #include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 #include "platform/stage/stage.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/click_puzzle.hpp"
-#include "engine/lock_rules.hpp"
-#include "engine/scene_tables.hpp"
+#include "engine/puzzles/click_puzzle.hpp"
+#include "engine/puzzles/lock_rules.hpp"
+#include "engine/scenes/scene_tables.hpp"
 
 namespace latchkey::g1 {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/art_names.hpp"
+#include "engine/core/art_names.hpp"
 
 namespace latchkey::g2 {
 

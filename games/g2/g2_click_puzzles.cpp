@@ -1,7 +1,7 @@
 // The three click puzzles: numbered buttons pressed in one fixed order, with the meter
 // `loadMc1` of the close-up showing how far the current try has got. Their buttons only
 // take presses once the scene holding the clue has been seen.
-#include "engine/click_puzzle.hpp"
+#include "engine/puzzles/click_puzzle.hpp"
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 

@@ -1,8 +1,8 @@
 // What each close-up does on entry, after recording itself and its back target.
 #include <algorithm>
 
-#include "engine/click_puzzle.hpp"
-#include "engine/lock_rules.hpp"
+#include "engine/puzzles/click_puzzle.hpp"
+#include "engine/puzzles/lock_rules.hpp"
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 

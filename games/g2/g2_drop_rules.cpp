@@ -1,6 +1,6 @@
 // Where items are dropped in G2: the four receptacles fill part by part and open with their
 // last part; the key opens its box at once.
-#include "engine/drop_rule_tables.hpp"
+#include "engine/inventory/drop_rule_tables.hpp"
 #include "games/g2/g2_config.hpp"
 
 namespace latchkey::g2 {

@@ -1,8 +1,8 @@
 // The two receptacles that lead to a mini-puzzle: `zm16_mc` (pieces 7, 8, 12, 13, then
 // "zoom61", then egg 14) and `zm33_mc` (pieces 23 to 26, then "zoom62", then the end of
 // play). Filled, their opening stops on frame 3 until the mini-puzzle is solved or skipped.
-#include "engine/mini_puzzle_gate.hpp"
-#include "engine/scene_clip_actions.hpp"
+#include "engine/puzzles/mini_puzzle_gate.hpp"
+#include "engine/scenes/scene_clip_actions.hpp"
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 

@@ -1,8 +1,8 @@
 // The start (first frame) and end (last frame) actions of G2's fifteen scene clips. A
 // close-up and the room that shows a copy of its clip bind the same actions; only the
 // waiting frame 3 of the two receptacles before a mini-puzzle differs between them.
-#include "engine/lock_rules.hpp"
-#include "engine/scene_clip_actions.hpp"
+#include "engine/puzzles/lock_rules.hpp"
+#include "engine/scenes/scene_clip_actions.hpp"
 #include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/art_names.hpp"
+#include "engine/core/art_names.hpp"
 
 namespace latchkey::g3 {
 

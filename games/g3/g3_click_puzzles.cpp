@@ -1,7 +1,7 @@
 // The six click puzzles: numbered buttons pressed in one fixed order once their clue has
 // been found, with the close-up's meter `loadMc1` showing how far the current try has got.
 // Solved, a clip plays on from frame 3 to the end action that offers its item.
-#include "engine/click_puzzle.hpp"
+#include "engine/puzzles/click_puzzle.hpp"
 #include "games/g3/g3_game.hpp"
 #include "games/g3/g3_tables.hpp"
 

@@ -3,7 +3,7 @@
 // the completion screen.
 #include <algorithm>
 
-#include "engine/scene_clip_actions.hpp"
+#include "engine/scenes/scene_clip_actions.hpp"
 #include "games/g3/g3_game.hpp"
 #include "games/g3/g3_tables.hpp"
 

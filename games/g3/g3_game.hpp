@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 
 namespace latchkey::g3 {
 

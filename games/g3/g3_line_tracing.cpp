@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/puzzle_board.hpp"
+#include "engine/puzzles/puzzle_board.hpp"
 #include "games/g3/g3_game.hpp"
 #include "platform/time/scheduler.hpp"
 

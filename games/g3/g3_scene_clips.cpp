@@ -1,8 +1,8 @@
 // The start (first frame) and end (last frame) actions of G3's scene clips. A close-up and
 // the room that shows a copy of its clip bind the same actions, the two finales' waiting
 // frame 2 included: there only the close-up sends the player into the mini-puzzle.
-#include "engine/lock_rules.hpp"
-#include "engine/scene_clip_actions.hpp"
+#include "engine/puzzles/lock_rules.hpp"
+#include "engine/scenes/scene_clip_actions.hpp"
 #include "games/g3/g3_game.hpp"
 #include "games/g3/g3_tables.hpp"
 

@@ -2,7 +2,7 @@
 // to the completion screen; a state from which the game cannot be finished is reported with
 // the step, the scene and the progress, not played round in circles. The states are reached by
 // playing full_walkthrough.txt up to one of its lines, then a few moves of a player's own.
-#include "engine/finisher.hpp"
+#include "engine/finisher/finisher.hpp"
 
 #include <gtest/gtest.h>
 

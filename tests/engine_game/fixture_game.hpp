@@ -18,7 +18,7 @@
 #include <map>
 #include <string>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 
 namespace latchkey::testing {
 

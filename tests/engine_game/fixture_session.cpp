@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/script_commands.hpp"
+#include "engine/script/script_commands.hpp"
 #include "tests/engine_game/session_commands.hpp"
 
 namespace latchkey::testing {

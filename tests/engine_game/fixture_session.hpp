@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_module.hpp"
+#include "engine/core/game_module.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"
 #include "platform/sound/recording_sound_service.hpp"

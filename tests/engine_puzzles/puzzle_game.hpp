@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_container.hpp"
-#include "engine/sound_panel_controller.hpp"
+#include "engine/core/game_container.hpp"
+#include "engine/sound/sound_panel_controller.hpp"
 #include "platform/art/library.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/sound/recording_sound_service.hpp"

@@ -1,4 +1,4 @@
-#include "engine/game_links.hpp"
+#include "engine/hud/game_links.hpp"
 #include "screens_game.hpp"
 
 namespace latchkey::engine::testing {

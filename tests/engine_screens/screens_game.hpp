@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "platform/art/library.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/sound/recording_sound_service.hpp"

@@ -1,4 +1,4 @@
-#include "engine/engine_art_check.hpp"
+#include "engine/core/engine_art_check.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 
 namespace latchkey {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/drop_rules.hpp"
+#include "engine/inventory/drop_rules.hpp"
 #include "games/g2/g2_game.hpp"
 #include "tests/support/game_on_stage.hpp"
 

@@ -2,7 +2,7 @@
 // that differ in G3 lead where G3 sends them.
 #include <gtest/gtest.h>
 
-#include "engine/game_links.hpp"
+#include "engine/hud/game_links.hpp"
 #include "games/g3/g3_config.hpp"
 #include "tests/g3/g3_real_art.hpp"
 

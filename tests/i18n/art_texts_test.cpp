@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "games/g1/g1_config.hpp"
 #include "games/g2/g2_config.hpp"
 #include "games/g3/g3_config.hpp"

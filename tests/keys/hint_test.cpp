@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/finisher.hpp"
+#include "engine/finisher/finisher.hpp"
 #include "play_fixture.hpp"
 
 namespace latchkey::testing {

@@ -12,7 +12,7 @@
 #include "app/games.hpp"
 #include "app/key_play.hpp"
 #include "app/key_play_commands.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/game_links.hpp"
+#include "engine/hud/game_links.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace latchkey::testing {

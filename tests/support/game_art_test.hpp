@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_art_check.hpp"
+#include "engine/core/engine_art_check.hpp"
 #include "platform/art/library.hpp"
 #include "tests/support/game_art_library.hpp"
 

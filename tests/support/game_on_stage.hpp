@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine_services.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/engine_services.hpp"
+#include "engine/core/game_container.hpp"
 #include "platform/art/library.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/sound/recording_sound_service.hpp"

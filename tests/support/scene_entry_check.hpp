@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 #include "tests/support/art_paths.hpp"
 
 namespace latchkey::testing {

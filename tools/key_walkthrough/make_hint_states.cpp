@@ -11,7 +11,7 @@
 
 #include "app/explore_events.hpp"
 #include "app/explore_session.hpp"
-#include "engine/game_container.hpp"
+#include "engine/core/game_container.hpp"
 
 namespace latchkey {
 namespace {

@@ -1,0 +1,93 @@
+#include "engine/scenes/scene_tables.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace latchkey::engine {
+
+namespace {
+
+void appendNumbered(std::vector<SceneEntry>& scenes, const std::string& prefix, int last,
+                    SceneEntry::Kind kind) {
+  for (int n = 1; n <= last; ++n) scenes.push_back({prefix + std::to_string(n), kind, ""});
+}
+
+}  // namespace
+
+std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
+                                   int inspectViews) {
+  std::vector<SceneEntry> scenes;
+  appendNumbered(scenes, "main", rooms, SceneEntry::Kind::Room);
+  for (const CloseUpGroup& group : closeUps)
+    for (int n : group.numbers)
+      scenes.push_back({"zoom" + std::to_string(n), SceneEntry::Kind::CloseUp, group.room});
+  appendNumbered(scenes, "iner", inspectViews, SceneEntry::Kind::InspectView);
+  return scenes;
+}
+
+std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
+    GameContainer& game, const std::vector<SceneEntry>& scenes,
+    const std::map<std::string, GameContainer::SceneHandler>& contents) {
+  std::map<std::string, GameContainer::SceneHandler> handlers;
+  for (const SceneEntry& scene : scenes) {
+    auto it = contents.find(scene.label);
+    GameContainer::SceneHandler content = it == contents.end() ? nullptr : it->second;
+    std::optional<std::string> room;
+    if (scene.kind == SceneEntry::Kind::CloseUp) room = scene.room;
+    bool records = scene.kind != SceneEntry::Kind::InspectView;
+    handlers[scene.label] = [&game, room, records, content] {
+      // Inspect views keep the scene they were opened from as the resume point.
+      if (records) game.recordScene(room);
+      if (content) content();
+    };
+  }
+  return handlers;
+}
+
+void applyHideRules(GameContainer& game, const std::vector<HideRule>& rules) {
+  for (const HideRule& rule : rules)
+    if (game.var(rule.variable) >= rule.level)
+      for (const std::string& name : rule.hidden)
+        if (Clip* clip = game.find(name)) clip->setVisible(false);
+}
+
+std::string pickupVariable(const Pickup& pickup) {
+  return pickup.variable.empty() ? "puzzle" + std::to_string(pickup.item) : pickup.variable;
+}
+
+namespace {
+
+const Pickup* pickupOf(const std::vector<Pickup>& pickups, int item) {
+  auto it = std::find_if(pickups.begin(), pickups.end(),
+                         [item](const Pickup& p) { return p.item == item; });
+  return it == pickups.end() ? nullptr : &*it;
+}
+
+Clip* objectOf(GameContainer& game, const Pickup& pickup) {
+  std::string object = "obj" + std::to_string(pickup.item);
+  return game.find(pickup.holder.empty() ? object : pickup.holder + "." + object);
+}
+
+}  // namespace
+
+void offerPickup(GameContainer& game, const std::vector<Pickup>& pickups, int item) {
+  const Pickup* pickup = pickupOf(pickups, item);
+  if (!pickup) return;
+  game.offerObject(pickup->channel, objectOf(game, *pickup), item, pickupVariable(*pickup),
+                   pickup->takenLevel);
+}
+
+void showCollection(GameContainer& game, const std::vector<CollectionView>& views,
+                    const std::string& view) {
+  auto it = std::find_if(views.begin(), views.end(),
+                         [&](const CollectionView& v) { return v.view == view; });
+  if (it == views.end()) return;
+  auto taken = [&game](const std::pair<std::string, int>& part) {
+    return game.var(part.first) >= part.second;
+  };
+  if (std::all_of(it->parts.begin(), it->parts.end(), taken)) game.setVar(it->seenVariable, 1);
+  for (std::size_t k = 0; k < it->parts.size(); ++k)
+    if (Clip* part = game.find("i" + std::to_string(k + 1))) part->setVisible(taken(it->parts[k]));
+}
+
+}  // namespace latchkey::engine
