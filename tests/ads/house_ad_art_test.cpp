@@ -9,6 +9,7 @@
 #include "platform/art/library.hpp"
 #include "platform/render/renderer.hpp"
 #include "tests/ads/house_ads_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
@@ -52,7 +53,7 @@ class RenderedAd : public testing::HouseAdsTest {
     cairo_destroy(cr);
     cairo_surface_flush(image_);
     cairo_surface_write_to_png(image_,
-                               (std::filesystem::temp_directory_path() / pngName).string().c_str());
+                               (testing::keptOutputDir("house_ads") / pngName).string().c_str());
     return image_;
   }
   ~RenderedAd() override {

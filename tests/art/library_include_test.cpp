@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/art/library.hpp"
-#include "temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {

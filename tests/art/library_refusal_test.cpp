@@ -3,7 +3,7 @@
 
 #include "platform/art/library.hpp"
 #include "platform/render/svg_document.hpp"
-#include "tests/art/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {

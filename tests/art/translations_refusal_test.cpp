@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/art/library.hpp"
-#include "tests/art/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {

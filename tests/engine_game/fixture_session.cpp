@@ -1,31 +1,14 @@
 #include "tests/engine_game/fixture_session.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <string>
 
 #include "engine/script/script_commands.hpp"
 #include "tests/engine_game/session_commands.hpp"
 
 namespace latchkey::testing {
-namespace {
-
-std::filesystem::path freshSavesDir() {
-  static std::atomic<int> counter{0};
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("latchkey-engine-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
 
 FixtureSession::FixtureSession()
-    : savesDir_(freshSavesDir()),
-      context_{{stage_, scheduler_, browser_, LATCHKEY_SOURCE_DIR}, scope_},
+    : context_{{stage_, scheduler_, browser_, LATCHKEY_SOURCE_DIR}, scope_},
       runner_(stage_, scheduler_, renderer_, [this]() -> Clip& { return defaultRoot(); }) {
   engine::addGameCommands(runner_, [this]() -> engine::GameContainer* { return game(); });
   addSessionCommands(runner_, *this);
@@ -34,7 +17,6 @@ FixtureSession::FixtureSession()
 
 FixtureSession::~FixtureSession() {
   close();
-  std::filesystem::remove_all(savesDir_);
 }
 
 FixtureGame* FixtureSession::game() const {
@@ -42,7 +24,7 @@ FixtureGame* FixtureSession::game() const {
 }
 
 void FixtureSession::open() {
-  engine::GameModuleServices services{sound_, savesDir_, false};
+  engine::GameModuleServices services{sound_, saves_.path(), false};
   module_ = std::make_unique<engine::GameModule>(
       context_, "tests/fixtures/engine_game", services,
       [](engine::EngineServices s) { return std::make_unique<FixtureGame>(std::move(s)); });

@@ -18,6 +18,7 @@
 #include "platform/time/scheduler.hpp"
 #include "platform/web/recording_browser.hpp"
 #include "tests/engine_game/fixture_game.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 
@@ -39,14 +40,14 @@ class FixtureSession {
   ScriptRunner& runner() { return runner_; }
   // Runs the script as "walk.txt": the message it stopped with, or "" when it ran clean.
   std::string failureOf(std::string_view script);
-  const std::filesystem::path& savesDir() const { return savesDir_; }
+  const std::filesystem::path& savesDir() const { return saves_.path(); }
   const RecordingSoundService& sound() const { return sound_; }
   const RecordingBrowser& browser() const { return browser_; }
 
  private:
   Clip& defaultRoot();
 
-  std::filesystem::path savesDir_;
+  TempFolder saves_{"engine-game"};
   Scheduler scheduler_;
   Stage stage_{scheduler_};
   Renderer renderer_;

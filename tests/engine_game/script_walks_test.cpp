@@ -10,6 +10,7 @@
 
 #include "platform/script/script_file.hpp"
 #include "tests/engine_game/fixture_session.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -31,7 +32,11 @@ class ScriptWalk : public ::testing::TestWithParam<std::string> {};
 TEST_P(ScriptWalk, RunsToItsEnd) {
   FixtureSession session;
   std::ostringstream err;
+  // The scripts' shots name no folder: they are kept in the test output, to be looked at.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(keptOutputDir("engine_game_shots"));
   int status = runScriptFile(session.runner(), scriptsDir() / (GetParam() + ".txt"), err);
+  std::filesystem::current_path(before);
   EXPECT_EQ(status, 0) << err.str();
 }
 

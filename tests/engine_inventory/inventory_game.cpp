@@ -1,7 +1,5 @@
 #include "inventory_game.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "platform/ads/portal_ads.hpp"
@@ -15,14 +13,6 @@ class SilentPortalAds : public PortalAds {
 };
 
 const std::string kFixtures = std::string(LATCHKEY_TEST_FIXTURES) + "/engine_inventory";
-
-// Tests may run in parallel processes; each gets a saves folder of its own.
-std::string uniqueFolderName() {
-  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("engine_inventory_") + test.test_suite_name() + "_" + test.name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  return name + "_" + std::to_string(::getpid());
-}
 
 void showIf(Clip* part, bool shown) {
   if (part) part->setVisible(shown);
@@ -93,16 +83,11 @@ std::map<std::string, GameContainer::SceneHandler> InventoryGame::contentHandler
 
 InventoryTest::InventoryTest()
     : library(Library::load(kFixtures + "/library.json")),
-      settings(Settings::load(kFixtures + "/settings.json")),
-      savesDir(std::filesystem::path(::testing::TempDir()) / uniqueFolderName()) {
-  std::filesystem::remove_all(savesDir);
-  std::filesystem::create_directories(savesDir);
-}
+      settings(Settings::load(kFixtures + "/settings.json")) {}
 
 InventoryTest::~InventoryTest() {
   game.reset();
   scope.end();
-  std::filesystem::remove_all(savesDir);
 }
 
 void InventoryTest::load(GameConfig config) {
@@ -114,7 +99,7 @@ void InventoryTest::load(GameConfig config) {
       browser,
       *library,
       *settings,
-      savesDir,
+      saves.path(),
       [](Clip::Ptr, PortalAds::Listener) { return std::make_unique<SilentPortalAds>(); }};
   game = std::make_unique<InventoryGame>(std::move(services), std::move(config));
   stage.root().addChild(game->clip());

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <map>
@@ -22,6 +21,7 @@
 #include "platform/sound/recording_sound_service.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/web/recording_browser.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::engine::testing {
 
@@ -110,20 +110,6 @@ class RecordingPortalAds : public PortalAds {
   int& banners_;
 };
 
-class SavesFolder {
- public:
-  SavesFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "latchkey-puzzles-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~SavesFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 GameConfig puzzleGameConfig();
 
 // The game on a stage, its timeline on frame 1 with the scene handlers bound.
@@ -149,7 +135,7 @@ class PuzzleGameTest : public ::testing::Test {
   RecordingBrowser browser;
   std::unique_ptr<const Library> library = Library::load(kFixtures / "library.json");
   Settings settings = Settings::load(kFixtures / "settings.json");
-  SavesFolder saves;
+  latchkey::testing::TempFolder saves;
   int banners = 0;
   std::unique_ptr<PuzzleGame> game;
 };

@@ -1,7 +1,5 @@
 #include "screens_game.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "platform/ads/portal_ads.hpp"
@@ -20,14 +18,6 @@ class RecordingPortalAds : public PortalAds {
   PortalAdsLog& log_;
 };
 
-// Tests may run in parallel processes; each gets a saves folder of its own.
-std::string uniqueFolderName() {
-  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("engine_screens_") + test.test_suite_name() + "_" + test.name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  return name + "_" + std::to_string(::getpid());
-}
-
 }  // namespace
 
 std::map<std::string, GameContainer::SceneHandler> ScreensGame::contentHandlers() {
@@ -45,16 +35,11 @@ GameConfig thirdGameConfig() {
 
 ScreensTest::ScreensTest()
     : library(Library::load(kFixtures + "/library.json")),
-      settings(Settings::load(kFixtures + "/settings.json")),
-      savesDir(std::filesystem::path(::testing::TempDir()) / uniqueFolderName()) {
-  std::filesystem::remove_all(savesDir);
-  std::filesystem::create_directories(savesDir);
-}
+      settings(Settings::load(kFixtures + "/settings.json")) {}
 
 ScreensTest::~ScreensTest() {
   game.reset();
   scope.end();
-  std::filesystem::remove_all(savesDir);
 }
 
 void ScreensTest::load(GameConfig gameConfig) {
@@ -68,7 +53,7 @@ void ScreensTest::load(GameConfig gameConfig) {
                           browser,
                           *library,
                           *settings,
-                          savesDir,
+                          saves.path(),
                           [this](Clip::Ptr root, PortalAds::Listener) {
                             ads.roots.push_back(root.get());
                             return std::make_unique<RecordingPortalAds>(ads);

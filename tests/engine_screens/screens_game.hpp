@@ -17,6 +17,7 @@
 #include "platform/stage/stage.hpp"
 #include "platform/time/scheduler.hpp"
 #include "platform/web/recording_browser.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::engine::testing {
 
@@ -71,7 +72,7 @@ class ScreensTest : public ::testing::Test {
   RecordingBrowser browser;
   std::unique_ptr<const Library> library;
   std::optional<Settings> settings;
-  std::filesystem::path savesDir;
+  latchkey::testing::TempFolder saves{"engine-screens"};
   PortalAdsLog ads;
   GameConfig config;
   std::unique_ptr<ScreensGame> game;

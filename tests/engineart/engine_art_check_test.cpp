@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/art/library.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::engine {
 namespace {
@@ -27,16 +26,14 @@ TEST(EngineArtCheck, AGameLibraryWithTheEngineArtPasses) {
 }
 
 TEST(EngineArtCheck, ArtWithoutWhatTheEngineUsesIsRefusedNamingAllOfIt) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "latchkey-check-XXXXXX").string();
-  std::filesystem::path folder = mkdtemp(pattern.data());
-  std::ofstream(folder / "library.json") << R"({"format": 1, "symbols": {
+  latchkey::testing::TempFolder folder;
+  const std::filesystem::path file = folder.write("library.json", R"({"format": 1, "symbols": {
       "fgamesoundUI": {"layers": [{"child": "bgsoundBtn", "symbol": "Button"}]},
       "Button": {"hitArea": [0, 0, 10, 10]},
       "gameMc": {"frames": 2, "labels": {"zoom61": 2},
-                 "layers": [{"child": "skip_btn", "symbol": "Button", "frames": 2}]}}})";
-  auto library = Library::load(folder / "library.json");
+                 "layers": [{"child": "skip_btn", "symbol": "Button", "frames": 2}]}}})");
+  auto library = Library::load(file);
   std::string message = refusal(*library);
-  std::filesystem::remove_all(folder);
 
   for (const char* missing :
        {"symbol fGamePlayUI", "fgamesoundUI.volumeslider.mc", "fgamesoundUI._closeBtn",

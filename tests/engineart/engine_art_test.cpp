@@ -22,7 +22,7 @@
 #include "platform/stage/scroll_bar.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/time/scheduler.hpp"
-#include "tests/art/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -591,7 +591,7 @@ class EngineScreens : public EngineArt {
   // A screen with text draws differently in each language: the same picture twice means the
   // language was not shown, or the text was not drawn at all.
   void shoot(Clip& root, const std::string& name, bool hasText = true) {
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path folder = testing::keptOutputDir("engine_art_screens");
     std::vector<std::string> pictures;
     for (const char* language : {"english", "arabic", "japanese"}) {
       showLanguage(root, language);

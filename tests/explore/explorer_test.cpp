@@ -3,14 +3,14 @@
 #include "app/explorer.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
@@ -21,21 +21,15 @@ namespace fs = std::filesystem;
 // failing scripts there).
 class InTempFolder {
  public:
-  InTempFolder() : before_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "latchkey-explorer-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    fs::current_path(path_);
-  }
-  ~InTempFolder() {
-    fs::current_path(before_);
-    fs::remove_all(path_);
-  }
+  InTempFolder() : before_(fs::current_path()) { fs::current_path(folder_.path()); }
+  ~InTempFolder() { fs::current_path(before_); }
   InTempFolder(const InTempFolder&) = delete;
   InTempFolder& operator=(const InTempFolder&) = delete;
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return folder_.path(); }
 
  private:
-  fs::path before_, path_;
+  fs::path before_;
+  testing::TempFolder folder_{"explorer"};
 };
 
 std::vector<std::string> linesOf(const fs::path& file) {

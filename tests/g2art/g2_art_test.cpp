@@ -1,8 +1,8 @@
 // G2's art: the library loads with the engine's art and passes the engine's own check, the
 // timeline carries every scene label G2 binds in order, every instance path the scene map in
 // docs/g2-art.md lists exists on its frame, the clips have the frames and children the
-// game's rules address, and every scene is rendered to a PNG (g2art_scenes/ in the folder
-// the test runs from) to be looked at. The hint card of each mini-puzzle, opened in play,
+// game's rules address, and every scene is rendered to a PNG (test-output/g2art_scenes/ in
+// the build folder) to be looked at. The hint card of each mini-puzzle, opened in play,
 // shows G2's own hint picture inside it.
 #include <gtest/gtest.h>
 

@@ -17,28 +17,11 @@
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"
 #include "platform/stage/stage.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 
-class SavesFolder {
- public:
-  SavesFolder() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::current_path() / "keys_saves" / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~SavesFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline AppOptions headlessWithoutAds(const SavesFolder& saves) {
+inline AppOptions headlessWithoutAds(const TempFolder& saves) {
   AppOptions options;
   options.headless = true;
   options.noAds = true;
@@ -74,7 +57,7 @@ class KeyPlayFixture {
       run("tap /root.pauseMclip.back_btn\nwait 100");
   }
 
-  SavesFolder saves;
+  TempFolder saves;
   AppOptions options = headlessWithoutAds(saves);
   ModuleRegistry modules;
   Scheduler scheduler;

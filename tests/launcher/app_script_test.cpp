@@ -8,12 +8,12 @@
 #include "platform/sound/recording_sound_service.hpp"
 #include "platform/stage/stage.hpp"
 #include "platform/store/sqlite_store.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-AppOptions headlessOn(const TempDir& saves) {
+AppOptions headlessOn(const TempFolder& saves) {
   AppOptions options;
   options.headless = true;
   options.dataDir = saves.path().string();
@@ -47,7 +47,7 @@ class AppScriptTest : public ::testing::Test {
     return "";
   }
 
-  TempDir saves;
+  TempFolder saves;
   AppOptions options = headlessOn(saves);
   ModuleRegistry modules;
   FixtureGameArt gameArt;

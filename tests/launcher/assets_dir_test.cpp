@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -26,7 +26,7 @@ class AssetsDirTest : public ::testing::Test {
 
   const fs::path& root() const { return temp.path(); }
 
-  TempDir temp;
+  TempFolder temp;
 };
 
 TEST_F(AssetsDirTest, AProgramFindsTheDataInstalledBesideItUnderAnyPrefix) {

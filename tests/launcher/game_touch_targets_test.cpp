@@ -18,7 +18,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"
 #include "platform/stage/stage.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -79,7 +79,7 @@ void PrintTo(const Opening& opening, std::ostream* out) {
   *out << opening.name;
 }
 
-AppOptions headlessWithHouseAds(const TempDir& saves, const Opening& opening) {
+AppOptions headlessWithHouseAds(const TempFolder& saves, const Opening& opening) {
   AppOptions options;
   options.headless = true;
   options.dataDir = saves.path().string();
@@ -94,7 +94,7 @@ class GameTouchTargets : public ::testing::TestWithParam<Opening> {
     app.start();
   }
 
-  TempDir saves;
+  TempFolder saves;
   AppOptions options = headlessWithHouseAds(saves, GetParam());
   ModuleRegistry modules;
   Scheduler scheduler;
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The launcher's own screens, under its banner: the menu, and the pause panel over a game.
 TEST(LauncherTouchTargets, TheMenuAndThePausePanelTakeTouchesWithTheBannerShowing) {
-  TempDir saves;
+  TempFolder saves;
   AppOptions options;
   options.headless = true;
   options.dataDir = saves.path().string();

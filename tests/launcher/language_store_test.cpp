@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/sqlite_store.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::launcher {
 namespace {
 
 TEST(LanguageStore, KeepsTheChoiceForTheNextRunAndIgnoresAValueItDoesNotKnow) {
-  testing::TempDir saves;
+  testing::TempFolder saves;
   EXPECT_FALSE(LanguageStore::chosenIn(saves.path()));
   EXPECT_FALSE(std::filesystem::exists(saves.path() / "launcher")) << "looking creates no store";
 

@@ -9,7 +9,7 @@
 #include "platform/stage/stage.hpp"
 #include "platform/web/recording_browser.hpp"
 #include "spy_mobile_ads.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -40,7 +40,7 @@ class LauncherRefusalTest : public ::testing::TestWithParam<BrokenCopy> {
 
 TEST_P(LauncherRefusalTest, RefusesToStartNamingTheProblem) {
   BrokenCopy broken = GetParam();
-  TempDir assets;
+  TempFolder assets;
   std::filesystem::copy(std::filesystem::path(LATCHKEY_SOURCE_DIR) / "launcher",
                         assets.path() / "launcher", std::filesystem::copy_options::recursive);
   std::filesystem::path file = assets.path() / "launcher" / broken.file;

@@ -1,35 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/render/render_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
 
-std::filesystem::path writeCopy(const std::string& fixture, const std::string& name) {
-  const auto folder = std::filesystem::current_path() / "drawing_cache_test";
-  std::filesystem::create_directories(folder);
-  const auto copy = folder / name;
+std::filesystem::path writeCopy(const TempFolder& folder, const std::string& fixture,
+                                const std::string& name) {
+  const auto copy = folder.path() / name;
   std::filesystem::copy_file(std::string(LATCHKEY_TEST_FIXTURES) + "/render/" + fixture, copy,
                              std::filesystem::copy_options::overwrite_existing);
   return copy;
 }
 
 TEST(DrawingCache, FilesOfTheSameContentShareOneParsedDrawing) {
+  TempFolder folder;
   auto original = fixtureSvg("ring.svg");
-  auto copy = SvgDocument::load(writeCopy("ring.svg", "ring_copy.svg").string());
-  auto other = SvgDocument::load(writeCopy("blue.svg", "blue_copy.svg").string());
+  auto copy = SvgDocument::load(writeCopy(folder, "ring.svg", "ring_copy.svg").string());
+  auto other = SvgDocument::load(writeCopy(folder, "blue.svg", "blue_copy.svg").string());
   EXPECT_EQ(copy.get(), original.get());
   EXPECT_NE(other.get(), original.get());
   EXPECT_NE(other->id(), original->id());
 }
 
 TEST(DrawingCache, AFileChangedUnderTheSameNameIsParsedAfresh) {
-  const auto file = writeCopy("red.svg", "changing.svg");
+  TempFolder folder;
+  const auto file = writeCopy(folder, "red.svg", "changing.svg");
   auto before = SvgDocument::load(file.string());
-  writeCopy("blue.svg", "changing.svg");
+  writeCopy(folder, "blue.svg", "changing.svg");
   auto after = SvgDocument::load(file.string());
   EXPECT_NE(after.get(), before.get());
 }

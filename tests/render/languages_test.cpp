@@ -4,6 +4,7 @@
 
 #include "platform/render/text_check.hpp"
 #include "tests/render/render_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -62,9 +63,7 @@ TEST_F(LanguageSheet, EveryLanguageDrawsInItsRow) {
     Clip::Ptr row = add(Clip::createText(kSentences[i].language, kSentences[i].text, rowStyle()));
     row->setPosition(i < 10 ? 10 : 410, 10 + double(i % 10) * 46);
   }
-  // Beside the test program, so the sheet lands in the build folder wherever it runs from.
-  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  std::string path = (folder / "render_languages.png").string();
+  std::string path = (keptOutputDir("language_sheet") / "render_languages.png").string();
   renderer.writePng(root(), path, 1600, 960);
   Image sheet(cairo_image_surface_create_from_png(path.c_str()));
   ASSERT_EQ(sheet.width(), 1600);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/render/render_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 namespace {
@@ -11,7 +12,8 @@ using PngOutput = RenderTest;
 
 TEST_F(PngOutput, WritesTheSceneAtTheAskedSize) {
   add(Clip::create(redSquare))->setPosition(400, 240);
-  std::string path = (std::filesystem::path(::testing::TempDir()) / "png_output.png").string();
+  TempFolder folder;
+  std::string path = (folder.path() / "png_output.png").string();
   renderer.writePng(root(), path, 400, 960);
   Image image(cairo_image_surface_create_from_png(path.c_str()));
   ASSERT_EQ(image.width(), 400);
@@ -32,7 +34,8 @@ TEST_F(PngOutput, UnwritablePathIsAnErrorNamingIt) {
 }
 
 TEST_F(PngOutput, EmptySizeIsRefused) {
-  EXPECT_THROW(renderer.writePng(root(), ::testing::TempDir() + "/empty.png", 0, 480),
+  TempFolder folder;
+  EXPECT_THROW(renderer.writePng(root(), (folder.path() / "empty.png").string(), 0, 480),
                std::runtime_error);
 }
 

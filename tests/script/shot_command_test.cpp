@@ -4,20 +4,13 @@
 #include <filesystem>
 
 #include "script_stage.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
 
 class Shot : public testing::ScriptStage {
  protected:
-  Shot() {
-    folder = std::filesystem::temp_directory_path() /
-             ("latchkey-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  ~Shot() override { std::filesystem::remove_all(folder); }
-
   std::pair<int, int> pngSize(const std::filesystem::path& file) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
     std::pair<int, int> size{-1, -1};
@@ -27,7 +20,8 @@ class Shot : public testing::ScriptStage {
     return size;
   }
 
-  std::filesystem::path folder;
+  testing::TempFolder temp{"shot"};
+  const std::filesystem::path folder = temp.path();
 };
 
 TEST_F(Shot, WritesTheStageAsAPngAtTheStageSizeOrTheSizeAsked) {

@@ -8,10 +8,13 @@
 #include "platform/web/recording_browser.hpp"
 #include "platform/web/sdl_browser.hpp"
 #include "platform/web/url.hpp"
-#include "tests/store/temp_dir.hpp"
+#include "tests/store/file_bytes.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
+
+using testing::TempFolder;
 
 struct UrlCase {
   const char* what;
@@ -112,7 +115,7 @@ class SystemBrowser : public ::testing::Test {
     return readBytes(log());
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   std::string oldPath_;
 };
 

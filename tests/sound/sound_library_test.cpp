@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sound/wav_encoding.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
@@ -116,10 +117,9 @@ TEST(SoundLibrary, BackgroundLoopRunsFromItsEndIntoItsStartWithoutASeam) {
   EXPECT_LE(percentile(bends, 1.0), 3 * percentile(bends, 0.99));
 }
 
-// Written next to the test program, to be listened to and checked with audio tools.
+// Kept in the build folder's test output, to be listened to and checked with audio tools.
 TEST(SoundLibrary, EverySoundWritesAsAWavThatSdlReadsBackUnchanged) {
-  const std::filesystem::path dir = std::filesystem::current_path() / "rendered_sounds";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testing::keptOutputDir("rendered_sounds");
   for (const SoundRecipe& recipe : soundLibrary()) {
     const Pcm pcm = recipe.render();
     const std::filesystem::path file = dir / (std::string(recipe.name) + ".wav");

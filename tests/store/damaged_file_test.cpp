@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "platform/store/sqlite_store.hpp"
-#include "tests/store/temp_dir.hpp"
+#include "tests/store/file_bytes.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
+
+using testing::TempFolder;
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -60,7 +63,7 @@ class DamagedSave : public ::testing::TestWithParam<Damage> {
     GetParam().make(dir_.path());
     original_ = readBytes(saveFile(dir_.path()));
   }
-  TempDir dir_;
+  TempFolder dir_;
   std::string original_;
 };
 
@@ -116,7 +119,7 @@ void writeGoodValues(SqliteStore& store) {
 }
 
 TEST(SaveWithValuesNotOfTheirType, KeepsEverythingElseAndReportsTheKeysOnce) {
-  TempDir dir;
+  TempFolder dir;
   {
     SqliteStore store(dir.path(), "g1", "EPISODE1");
     writeGoodValues(store);
@@ -141,7 +144,7 @@ TEST(SaveWithValuesNotOfTheirType, KeepsEverythingElseAndReportsTheKeysOnce) {
 }
 
 TEST(SaveWithValuesNotOfTheirType, ReadsPassOverValuesThatWentWrongWhileOpen) {
-  TempDir dir;
+  TempFolder dir;
   SqliteStore store(dir.path(), "g1", "EPISODE1");
   writeGoodValues(store);
   runSql(saveFile(dir.path()), kMistypedValues);
@@ -159,7 +162,7 @@ TEST(SaveWithValuesNotOfTheirType, ReadsPassOverValuesThatWentWrongWhileOpen) {
 // A save that cannot be opened for a reason other than damage may well be fine: it is never
 // moved aside, and opening fails saying why.
 TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenAnotherProgramHoldsItLocked) {
-  TempDir dir;
+  TempFolder dir;
   SqliteStore(dir.path(), "g1", "EPISODE1").setInteger("room", 4);
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(saveFile(dir.path()).c_str(), &holder), SQLITE_OK);
@@ -179,7 +182,7 @@ TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenAnotherProgramHoldsItLocked) {
 }
 
 TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenItIsAFolder) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(saveFile(dir.path()));
   EXPECT_THROW(SqliteStore(dir.path(), "g1", "EPISODE1"), StoreError);
   EXPECT_TRUE(std::filesystem::is_directory(saveFile(dir.path())));
@@ -188,7 +191,7 @@ TEST(SaveThatCannotBeOpened, IsLeftWhereItIsWhenItIsAFolder) {
 // The copy set aside never shares a name with another copy's leftover log or index, which
 // would be replayed into it when someone rescues it.
 TEST(DamagedSaveFile, TakesNoNameWhoseLogOrIndexIsLeftOver) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(saveFile(dir.path()).parent_path());
   // Leftovers under every name the next few seconds could give, so that the clock cannot
   // step past them while the test runs.
@@ -216,7 +219,7 @@ TEST(DamagedSaveFile, TakesNoNameWhoseLogOrIndexIsLeftOver) {
 }
 
 TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlongUntouched) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(saveFile(dir.path()).parent_path());
   writeGarbage(dir.path());
   const std::string base = saveFile(dir.path()).string();
@@ -234,7 +237,7 @@ TEST(DamagedSaveFile, TakesItsWriteAheadLogAndIndexAlongUntouched) {
 }
 
 TEST(DamagedSaveFile, ASecondDamagedFileNeverReplacesTheFirstCopy) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(saveFile(dir.path()).parent_path());
   std::vector<std::filesystem::path> copies;
   for (const char* content : {"first garbage", "second garbage"}) {
@@ -251,7 +254,7 @@ TEST(DamagedSaveFile, ASecondDamagedFileNeverReplacesTheFirstCopy) {
 }
 
 TEST(DamagedSaveFile, AnEmptyFileIsAFreshStoreNotDamage) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(saveFile(dir.path()).parent_path());
   writeBytes(saveFile(dir.path()), "");
 

@@ -8,10 +8,13 @@
 #include <sstream>
 
 #include "platform/store/sqlite_store.hpp"
-#include "tests/store/temp_dir.hpp"
+#include "tests/store/file_bytes.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
+
+using testing::TempFolder;
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;
@@ -54,7 +57,7 @@ class FallbackStoreTest : public ::testing::Test {
     return names;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(FallbackStoreTest, AFolderWhereNoSaveCanBeMadePlaysOnInMemoryAndSaysSoOnce) {

@@ -10,10 +10,12 @@
 
 #include "platform/store/sqlite_store.hpp"
 #include "platform/store/store_batch.hpp"
-#include "tests/store/temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
+
+using testing::TempFolder;
 
 constexpr std::int64_t kEventsBeforeKill = 300;
 constexpr std::int64_t kEventLimit = 1'000'000;
@@ -78,7 +80,7 @@ std::int64_t killWriterMidRun(const std::filesystem::path& dir, bool batched) {
 class KillMidEvent : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KillMidEvent, KeepsEveryWriteOfEveryReportedEvent) {
-  TempDir dir;
+  TempFolder dir;
   const std::int64_t reported = killWriterMidRun(dir.path(), GetParam());
   ASSERT_GE(reported, kEventsBeforeKill);
 
@@ -92,7 +94,7 @@ TEST_P(KillMidEvent, KeepsEveryWriteOfEveryReportedEvent) {
 }
 
 TEST(KillMidBatchedEvent, LeavesNoHalfEvent) {
-  TempDir dir;
+  TempFolder dir;
   const std::int64_t reported = killWriterMidRun(dir.path(), true);
 
   const SqliteStore store(dir.path(), "g1", "EPISODE1");

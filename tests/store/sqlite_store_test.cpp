@@ -8,10 +8,13 @@
 #include <stdexcept>
 
 #include "platform/store/store_batch.hpp"
-#include "tests/store/temp_dir.hpp"
+#include "tests/store/file_bytes.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey {
 namespace {
+
+using testing::TempFolder;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -22,7 +25,7 @@ class SqliteStoreTest : public ::testing::Test {
   std::unique_ptr<SqliteStore> open() {
     return std::make_unique<SqliteStore>(dir_.path(), "g1", "EPISODE1");
   }
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(SqliteStoreTest, KeepsItsFileUnderTheModuleFolderOfTheDataDir) {

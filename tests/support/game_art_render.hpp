@@ -1,5 +1,5 @@
-// Renders of a game's art to PNG files in <game>art_scenes/ of the folder the tests run from,
-// to be looked at. Each file written is checked to hold a picture.
+// Renders of a game's art to PNG files in <game>art_scenes/ of the build folder's test output,
+// kept there to be looked at. Each file written is checked to hold a picture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,15 +9,13 @@
 
 #include "platform/render/renderer.hpp"
 #include "platform/stage/clip.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 
 class GameArtRenders {
  public:
-  explicit GameArtRenders(const std::string& folder)
-      : out_(std::filesystem::current_path() / (folder + "art_scenes")) {
-    std::filesystem::create_directories(out_);
-  }
+  explicit GameArtRenders(const std::string& folder) : out_(keptOutputDir(folder + "art_scenes")) {}
 
   // Writes <name>.png. The like-page popup covers a scene until play set-up hides it, so it
   // is left out.

@@ -18,7 +18,7 @@
 #include "platform/stage/stage.hpp"
 #include "platform/time/scheduler.hpp"
 #include "platform/web/recording_browser.hpp"
-#include "tests/launcher/temp_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace latchkey::testing {
 
@@ -111,7 +111,7 @@ class GameOnStage {
     clip->dispatch(e);
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   std::unique_ptr<const Library> ownLibrary_;
   Settings settings_;
   std::unique_ptr<Game> game_;

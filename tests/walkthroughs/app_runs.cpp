@@ -1,6 +1,5 @@
 #include "tests/walkthroughs/app_runs.hpp"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,18 +30,6 @@ fs::path appBinary() {
              .parent_path()
              .parent_path() /
          "app" / "latchkey";
-}
-
-TempDir::TempDir(const fs::path& parent) {
-  std::error_code ignored;
-  fs::create_directories(parent, ignored);
-  std::string pattern = (parent / "latchkey-walk-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
 std::string readAll(const fs::path& path) {

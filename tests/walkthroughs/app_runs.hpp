@@ -11,20 +11,6 @@ namespace latchkey::testing {
 // The app beside the tests in the build tree: <build>/app/latchkey.
 std::filesystem::path appBinary();
 
-// A fresh folder (in the system's temporary folder unless a parent is given), removed with
-// everything in it at the end.
-class TempDir {
- public:
-  explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 std::string readAll(const std::filesystem::path& path);
 
 struct AppRun {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.hpp"
 #include "tests/walkthroughs/app_runs.hpp"
 
 namespace latchkey::testing {
@@ -109,8 +110,7 @@ TEST_P(FinishMidway, ReachesTheCompletionScreen) {
   const Cut& cut = GetParam();
   std::vector<std::string> lines = linesOf(kScriptDir / (cut.script + ".txt"));
   lines.resize(cut.lines);
-  TempDir work(appBinary().parent_path().parent_path() / "tests" / "finish_midway");
-  ASSERT_FALSE(work.path().empty());
+  TempFolder work{"finish-midway"};
   const fs::path script = work.path() / "cut.txt";
   {
     std::ofstream out(script);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.hpp"
 #include "tests/walkthroughs/app_runs.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using latchkey::testing::appBinary;
 using latchkey::testing::AppRun;
 using latchkey::testing::runApp;
-using latchkey::testing::TempDir;
+using latchkey::testing::TempFolder;
 
 const fs::path kScriptDir = fs::path(LATCHKEY_SOURCE_DIR) / "tests" / "walkthroughs";
 
@@ -66,8 +67,7 @@ class Walkthrough : public ::testing::TestWithParam<std::string> {};
 TEST_P(Walkthrough, RunsToItsEnd) {
   ASSERT_TRUE(fs::exists(appBinary())) << "no app binary at " << appBinary();
   const fs::path script = kScriptDir / (GetParam() + ".txt");
-  TempDir work;
-  ASSERT_FALSE(work.path().empty());
+  TempFolder work{"walkthrough"};
   // The shots a script takes land in its own working folder.
   const AppRun run = runApp(script, work.path(), scriptFlags(script), wantsHouseAds(script));
   ASSERT_TRUE(run.exited) << run.output;
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, ::testing::ValuesIn(scriptNames()
 // A script that cannot run at all must not look like a pass: a broken step fails the run.
 TEST(WalkthroughRunner, AFailingStepFailsTheRun) {
   ASSERT_TRUE(fs::exists(appBinary())) << "no app binary at " << appBinary();
-  TempDir work;
+  TempFolder work{"walkthrough"};
   const fs::path script = work.path() / "wrong.txt";
   std::ofstream(script) << "tap gameMc.b1\nwait 500\nexpect scene zoom39\n";
   const AppRun run = runApp(script, work.path());

@@ -187,7 +187,7 @@ CHECK = """
 The test program `tests/g3art/` loads the library with the engine's art, checks the names,
 frames and geometry above (every path of the scene map below, touches at the centres of
 hotspots, objects, controls and mini-puzzle pieces, the ring of rooms, animation lengths),
-and renders every scene with the HUD in place to `g3art_scenes/` in the folder it runs from:
+and renders every scene with the HUD in place to `test-output/g3art_scenes/` in the build folder:
 `<label>.png` as the scene first shows, `<label>_done.png` with its clips on their last
 frames (and the hint card open in the mini-puzzles), `zoom61_hint.png` and `zoom62_hint.png`
 with the hint card opened by a touch in play, and `items.png` with every item.
