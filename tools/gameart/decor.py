@@ -154,7 +154,7 @@ def pond():
 def flowerbed():
     fl = "".join(f'<circle cx="{10 + i * 12}" cy="{40 + (i % 3) * 8}" r="6" fill="{c}"/>'
                  for i, c in enumerate(["#f2a7b8", "#f5dc6e", "#c8a8e0", "#f2a7b8", "#fff", "#f5dc6e", "#c8a8e0", "#f2a7b8"]))
-    return (f'<path d="M0 100 L0 60 Q50 40 100 60 L100 100 Z" fill="#6b4424"/>'
+    return ('<path d="M0 100 L0 60 Q50 40 100 60 L100 100 Z" fill="#6b4424"/>'
             + "".join(f'<path d="M{10 + i * 12} 90 L{10 + i * 12} {44 + (i % 3) * 8}" stroke="{P["greenDk"]}" stroke-width="3"/>' for i in range(8))
             + fl)
 

@@ -111,16 +111,16 @@ def shell(c, digit=None):
 
 
 def stick():
-    return (f'<path d="M10 54 L50 8" stroke="#6b4424" stroke-width="6" stroke-linecap="round"/>'
-            f'<path d="M34 26 L44 28" stroke="#6b4424" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="M10 54 L50 8" stroke="#a8793f" stroke-width="2" stroke-linecap="round"/>')
+    return ('<path d="M10 54 L50 8" stroke="#6b4424" stroke-width="6" stroke-linecap="round"/>'
+            '<path d="M34 26 L44 28" stroke="#6b4424" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M10 54 L50 8" stroke="#a8793f" stroke-width="2" stroke-linecap="round"/>')
 
 
 def scissor():
-    return (f'<circle cx="16" cy="44" r="8" fill="none" stroke="#b8473a" stroke-width="4"/>'
-            f'<circle cx="44" cy="44" r="8" fill="none" stroke="#b8473a" stroke-width="4"/>'
-            f'<path d="M20 38 L40 6 M40 38 L20 6" stroke="#9aa0a8" stroke-width="5" stroke-linecap="round"/>'
-            f'<circle cx="30" cy="22" r="2.5" fill="#2a1a0e"/>')
+    return ('<circle cx="16" cy="44" r="8" fill="none" stroke="#b8473a" stroke-width="4"/>'
+            '<circle cx="44" cy="44" r="8" fill="none" stroke="#b8473a" stroke-width="4"/>'
+            '<path d="M20 38 L40 6 M40 38 L20 6" stroke="#9aa0a8" stroke-width="5" stroke-linecap="round"/>'
+            '<circle cx="30" cy="22" r="2.5" fill="#2a1a0e"/>')
 
 
 def puzzle_piece(c):

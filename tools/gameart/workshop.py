@@ -2,7 +2,7 @@
 in a 100 by 100 box like the furniture of decor.py."""
 import math
 
-from art_common import P, text
+from art_common import P
 
 O = 'stroke="#2a1a0e" stroke-width="1.6" stroke-linejoin="round"'
 BRICK = "#9a4e34"
@@ -201,9 +201,9 @@ def hanging_lamp():
 
 def blueprint():
     return (f'<rect x="6" y="8" width="88" height="84" fill="#2f5a8a" {O}/>'
-            + f'<g stroke="#d8e8ff" stroke-width="1.4" fill="none">'
-              f'<circle cx="38" cy="46" r="20"/><circle cx="38" cy="46" r="6"/><circle cx="70" cy="64" r="13"/>'
-              f'<path d="M14 84 L86 84 M14 80 L14 88 M86 80 L86 88"/></g>'
+            + '<g stroke="#d8e8ff" stroke-width="1.4" fill="none">'
+              '<circle cx="38" cy="46" r="20"/><circle cx="38" cy="46" r="6"/><circle cx="70" cy="64" r="13"/>'
+              '<path d="M14 84 L86 84 M14 80 L14 88 M86 80 L86 88"/></g>'
             + f'<circle cx="12" cy="14" r="3" fill="{P["red"]}"/><circle cx="88" cy="14" r="3" fill="{P["red"]}"/>')
 
 

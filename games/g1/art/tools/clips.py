@@ -53,7 +53,7 @@ def meter_symbol(frames):
     if name in SYM:
         return name
     track = svg("meter_track", 220, 26, controls.meter_track(220, 26, P["woodDk"], P["brass"]))
-    fill = svg("meter_fill", 208, 14, f'<rect x="0" y="0" width="208" height="14" rx="7" fill="#8fd06a"/>')
+    fill = svg("meter_fill", 208, 14, '<rect x="0" y="0" width="208" height="14" rx="7" fill="#8fd06a"/>')
     if "G1MeterFill" not in SYM:
         SYM["G1MeterFill"] = {"layers": [{"svg": fill}]}
     return controls.meter(SYM, name, frames, track, "G1MeterFill", (6, 6))
@@ -127,7 +127,7 @@ def plinth():  # zm12_mc: three bunnies on a stone plinth open its drawer
     body = (f'<rect x="10" y="70" width="280" height="120" fill="{P["stone"]}" {O}/>'
             f'<rect x="0" y="60" width="300" height="16" fill="{P["stoneDk"]}" {O}/>'
             + "".join(f'<ellipse cx="{60 + i * 90}" cy="64" rx="32" ry="8" fill="#4a4640"/>' for i in range(3))
-            + f'<rect x="90" y="110" width="120" height="66" fill="#2a1a0e"/>')
+            + '<rect x="90" y="110" width="120" height="66" fill="#2a1a0e"/>')
     drawer = (f'<rect x="0" y="0" width="120" height="66" fill="{P["stone"]}" {O}/>'
               f'<path d="M20 33 Q60 8 100 33 Q60 58 20 33 Z" fill="none" stroke="{P["stoneDk"]}" stroke-width="3"/>')
     parts = [{"child": f"i{n + 1}", "symbol": part_symbol(k), "x": 30 + n * 90, "y": 6}
@@ -141,7 +141,7 @@ def nestbox():  # zm21_mc: three eggs in the nest box open its flap
             + "".join(f'<ellipse cx="{60 + i * 80}" cy="60" rx="34" ry="14" fill="#c8a85a" {O}/>'
                       f'<path d="M{30 + i * 80} 56 L{90 + i * 80} 62 M{32 + i * 80} 64 L{88 + i * 80} 54" stroke="#8a6a2a" stroke-width="2"/>'
                       for i in range(3))
-            + f'<rect x="70" y="100" width="140" height="76" fill="#2a1a0e"/>')
+            + '<rect x="70" y="100" width="140" height="76" fill="#2a1a0e"/>')
     flap = (f'<rect x="0" y="0" width="140" height="76" fill="{P["wood"]}" {O}/>'
             f'<path d="M70 20 Q90 20 88 38 Q86 58 70 58 Q54 58 52 38 Q50 20 70 20 Z" fill="none" stroke="{P["woodLt"]}" stroke-width="3"/>')
     parts = [{"child": f"i{n + 1}", "symbol": part_symbol(k, 50), "x": 35 + n * 80, "y": 12}

@@ -347,7 +347,6 @@ def build_grid(layers, add):
                    "colour": "#3b2416", "align": "centre", "valign": "middle",
                    "x": -ds // 2, "y": -ds // 2, "width": ds, "height": ds})
     SYM["G1Tile61Carried"] = {"frames": 17, "layers": dl}
-    cells = ""
     board = []
     pitch = 58
     bx, by = 40, 70

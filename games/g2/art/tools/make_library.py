@@ -336,13 +336,13 @@ def title_art():
                    for i, (c, b) in enumerate(items.EGGS[k] for k in (1, 14, 3, 15, 5)))
     return (workshop.brick_wall(800, 480, "#7e4230", 11) + workshop.vault(800, 480, 4, opacity=0.4)
             + workshop.lamp_glow(250, 200, 330)
-            + f'<rect x="0" y="418" width="800" height="62" fill="#3a2418"/>'
+            + '<rect x="0" y="418" width="800" height="62" fill="#3a2418"/>'
             + workshop.gear(40, 40, 74, 16, P["brassDk"]) + workshop.gear(118, 92, 34, 10, P["brass"])
             + workshop.gear(760, 470, 96, 18, P["brassDk"]) + workshop.gear(690, 392, 40, 11, P["brass"])
             + box(700, 0, 70, 110, workshop.hanging_lamp())
             + f'<rect x="14" y="386" width="300" height="10" fill="{P["woodHi"]}" stroke="#2a1a0e" stroke-width="1.6"/>{eggs}'
-            + f'<radialGradient id="edge" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="#000" stop-opacity="0"/>'
-              f'<stop offset="1" stop-color="#000" stop-opacity="0.5"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>')
+            + '<radialGradient id="edge" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="#000" stop-opacity="0"/>'
+              '<stop offset="1" stop-color="#000" stop-opacity="0.5"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>')
 
 
 if __name__ == "__main__":

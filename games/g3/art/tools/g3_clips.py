@@ -122,7 +122,7 @@ def dusty_slate():  # zm27: the duster wipes the dust off the slate and shows th
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="6" fill="{S["woodDk"]}" {OUT}/>'
             f'<rect x="22" y="22" width="{w - 44}" height="{h - 44}" fill="#2e3b36"/>' + cells)
     dust = K.drawing("G3Dust", 256, 216,
-                     f'<rect width="256" height="216" fill="#b9ad95"/>'
+                     '<rect width="256" height="216" fill="#b9ad95"/>'
                      + "".join(f'<circle cx="{(i * 53) % 256}" cy="{(i * 37) % 216}" r="{10 + i % 7}" fill="#a89c84" opacity="0.8"/>' for i in range(30)))
     return K.clip("G3DustySlate", w, h, body, 10,
                   [K.moving("dust", dust, 22, 22, 10, 2, {"alpha": 0})])
@@ -556,4 +556,3 @@ def build_all():
         "door": door(),
     }
     return clips
-

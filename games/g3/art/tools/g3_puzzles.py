@@ -140,6 +140,6 @@ def order_hint():
         body += f'<circle cx="{cx}" cy="44" r="28" fill="{S["seaDk"]}" stroke="#fff3cf" stroke-width="2"/>'
         body += "".join(f'<circle cx="{cx + (j - (n - 1) / 2) * 13:.1f}" cy="44" r="5" fill="{S["lampHi"]}"/>' for j in range(n))
         body += f'<path d="M{cx + 32} 44 L{cx + 42} 44 M{cx + 37} 39 L{cx + 43} 44 L{cx + 37} 49" fill="none" stroke="#fff3cf" stroke-width="3"/>'
-    body += f'<text data-literal="true" x="252" y="56" font-family="Noto Serif" font-size="30" font-weight="bold" fill="#fff3cf" text-anchor="middle">9</text>'
+    body += '<text data-literal="true" x="252" y="56" font-family="Noto Serif" font-size="30" font-weight="bold" fill="#fff3cf" text-anchor="middle">9</text>'
 
     return K.drawing("Hint62", 272, 100, body)
