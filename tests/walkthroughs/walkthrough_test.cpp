@@ -1,11 +1,10 @@
 // Runs every walkthrough script (one folder per game: g1/, g2/, g3/) through the real app
 // binary, headless and without ads, each on a fresh saves folder, as a player would play the
-// game from the menu. A script whose first line reads "# ads: house" runs with the house ads
-// on instead, as the app starts by default. A script
-// whose first line reads "# flags: ..." runs with those words added to the app's command line
-// (for example "# flags: --game G1" plays G1 alone from its intro, "# flags: --lang ja" in
-// Japanese). A script passes when the
-// app exits 0; on a failure the app's own message (file, line, step, what it found) is shown.
+// game from the menu. The comment lines a script opens with say how it is run: "# ads: house"
+// runs it with the house ads on instead, as the app starts by default; "# flags: ..." adds
+// those words to the app's command line (for example "# flags: --game G1" plays G1 alone from
+// its intro, "# flags: --lang ja" in Japanese). A script passes when the app exits 0; on a
+// failure the app's own message (file, line, step, what it found) is shown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,24 +41,31 @@ std::vector<std::string> scriptNames() {
   return names;
 }
 
-// The extra command-line words a script asks for on its first line, split on spaces.
-std::vector<std::string> scriptFlags(const fs::path& script) {
+// The comment lines a script opens with: a generated script's banner comes first, then what
+// it asks of the run.
+std::vector<std::string> openingComments(const fs::path& script) {
   std::ifstream in(script);
-  std::string first;
-  std::getline(in, first);
+  std::vector<std::string> comments;
+  for (std::string line; std::getline(in, line) && line.rfind('#', 0) == 0;)
+    comments.push_back(line);
+  return comments;
+}
+
+// The extra command-line words a script asks for, split on spaces.
+std::vector<std::string> scriptFlags(const fs::path& script) {
   const std::string marker = "# flags:";
-  if (first.rfind(marker, 0) != 0) return {};
-  std::istringstream words(first.substr(marker.size()));
   std::vector<std::string> flags;
-  for (std::string word; words >> word;) flags.push_back(word);
+  for (const std::string& line : openingComments(script)) {
+    if (line.rfind(marker, 0) != 0) continue;
+    std::istringstream words(line.substr(marker.size()));
+    for (std::string word; words >> word;) flags.push_back(word);
+  }
   return flags;
 }
 
 bool wantsHouseAds(const fs::path& script) {
-  std::ifstream in(script);
-  std::string first;
-  std::getline(in, first);
-  return first == "# ads: house";
+  const std::vector<std::string> comments = openingComments(script);
+  return std::find(comments.begin(), comments.end(), "# ads: house") != comments.end();
 }
 
 class Walkthrough : public ::testing::TestWithParam<std::string> {};

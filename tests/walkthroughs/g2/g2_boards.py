@@ -66,9 +66,10 @@ def slides():
         state = todo.popleft()
         if state == goal:
             break
+        taken = set(state)
         for i in range(len(pieces)):
             for d in (1, 2, 3, 4):
-                at, taken, steps = state[i], set(state), 0
+                at, steps = state[i], 0
                 while d in near[at] and near[at][d] not in taken:
                     at, steps = near[at][d], steps + 1
                 if steps == 0:
