@@ -59,12 +59,11 @@ def object_in(k, symbol, rect, frame):
             "x": rect[0] + (rect[2] - s) / 2, "y": rect[1] + (rect[3] - s) / 2, "scale": round(s / 64, 4)}
 
 
-def hotspot_symbol(symbols, name, fill, opacity):
-    """A 100 by 100 touch area with the pointing hand, all but see-through."""
+def hotspot_symbol(symbols, name):
+    """A 100 by 100 touch area with the pointing hand and nothing drawn: a hotspot is known
+    by the object the room draws under it, never by a box of its own."""
     if name not in symbols:
-        symbols[name] = {"handCursor": True, "hitArea": [0, 0, 100, 100], "layers": [
-            {"svg": art_common.svg("hotspot", 100, 100, '<rect x="1" y="1" width="98" height="98" rx="12" '
-                                                        f'fill="{fill}" fill-opacity="{opacity}"/>')}]}
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, 100, 100]}
     return name
 
 

@@ -157,7 +157,7 @@ def closeup_backdrop(theme):
 
 
 def hotspot_symbol():
-    return scene_layers.hotspot_symbol(SYM, "G1Hotspot", "#fff3cf", 0.08)
+    return scene_layers.hotspot_symbol(SYM, "G1Hotspot")
 
 
 def arrow_drawing(turn):
@@ -528,7 +528,7 @@ pictures, scene clips); change a table and run the script again rather than edit
   `ZORB`) sit at the bottom left; no hotspot lies under them.
 - Rooms: a backdrop drawing with the furniture, then the room copies of the close-ups' scene
   clips and free objects (same instance names as in the close-ups, scaled down), then one
-  hotspot per close-up (`G1Hotspot`, a faint 100 by 100 area with a hit area and the pointing
+  hotspot per close-up (`G1Hotspot`, an undrawn 100 by 100 hit area and the pointing
   hand, scaled to the furniture it covers), then the arrows to other rooms.
 - Close-ups: a backdrop in the colours of their room, the furniture or scene clip at the
   centre, `downbtn` at the bottom. Dial-lock close-ups have `lock1` at the right; click-puzzle

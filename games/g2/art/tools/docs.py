@@ -39,7 +39,7 @@ over the engine's wall; the title text itself is the game's setting "Clockwork C
 - Rooms: one backdrop drawing (brick wall, vaults, floor, lamp light, and the furniture of
   every spot drawn where its close-up's content stands), then the room copies of the scene
   clips and the free objects (same instance names as in the close-ups, scaled down), then one
-  hotspot per close-up (`G2Hotspot`, a faint area with a hit area and the pointing hand,
+  hotspot per close-up (`G2Hotspot`, an undrawn hit area and the pointing hand,
   scaled over the furniture it opens), then the two arrows. The generator refuses a room whose
   hotspots or arrows overlap one another or reach under the HUD, so a touch at a hotspot's
   centre always opens its own close-up; copies and objects lie beneath the hotspots.

@@ -116,7 +116,7 @@ def closeup_backdrop(theme):
 
 
 def hotspot_symbol():
-    return scene_layers.hotspot_symbol(SYM, "G2Hotspot", "#fff3cf", 0.06)
+    return scene_layers.hotspot_symbol(SYM, "G2Hotspot")
 
 
 def arrow_drawing(turn):

@@ -25,8 +25,8 @@ the script again rather than editing the output.
   and the boathouse (dark planks, the water channel, the big door).
 - Rooms: the backdrop with the furniture and the small clue pictures, then the room copies of
   the close-ups' scene clips and the free objects (same instance names as in the close-ups,
-  scaled to the furniture they stand for), then one hotspot per close-up (`G3Hotspot`, a
-  faint 100 by 100 area with a hit area and the pointing hand, scaled to the rectangle of its
+  scaled to the furniture they stand for), then one hotspot per close-up (`G3Hotspot`, an
+  undrawn 100 by 100 hit area and the pointing hand, scaled to the rectangle of its
   furniture), then the two arrows. Hotspots are the topmost pieces of a room, so a touch on a
   hotspot's centre always reaches it; a room copy lies under its hotspot.
 - Close-ups: a backdrop in the colours of their room, the scene clip (or the furniture with

@@ -129,7 +129,7 @@ def object_top(decor):
 # --- room pieces ----------------------------------------------------------------------------
 
 def hotspot_symbol():
-    return scene_layers.hotspot_symbol(SYM, "G3Hotspot", "#ffffff", 0.06)
+    return scene_layers.hotspot_symbol(SYM, "G3Hotspot")
 
 
 def arrow_drawing(turn):
