@@ -1,0 +1,84 @@
+"""Symbols and layers placed on G3's scenes: the undrawn hotspot scaled over what it opens,
+the arrows to other rooms, clips and objects fitted into a rectangle, the cover and card
+under the inspect views, the inventory slot with one frame an item, and the two-frame
+buttons and the meter that the rules work."""
+from drawings import drawing
+
+
+def fit(vw, vh, rect, limit=None):
+    """Scale and top-left that fit a vw by vh picture into rect, centred, keeping its shape;
+    the scale is at most limit when one is given."""
+    x, y, w, h = rect
+    s = min(w / vw, h / vh)
+    if limit:
+        s = min(s, limit)
+    return s, x + (w - vw * s) / 2, y + (h - vh * s) / 2
+
+
+def fitted(name, symbol, size, rect, frame, limit=None):
+    """A child layer showing symbol, of natural size (w, h), fitted into rect."""
+    s, x, y = fit(size[0], size[1], rect, limit)
+    return {"child": name, "symbol": symbol, "frames": frame, "scale": round(s, 4),
+            "x": round(x, 1), "y": round(y, 1)}
+
+
+def object_in(k, symbol, rect, frame):
+    """The child objk showing the 64-unit object symbol as large as fits square in the
+    middle of rect."""
+    s = min(rect[2], rect[3])
+    return {"child": f"obj{k}", "symbol": symbol, "frames": frame,
+            "x": rect[0] + (rect[2] - s) / 2, "y": rect[1] + (rect[3] - s) / 2, "scale": round(s / 64, 4)}
+
+
+def hotspot_symbol(symbols, name):
+    """A 100 by 100 touch area with the pointing hand and nothing drawn: a hotspot is known
+    by the object the room draws under it, never by a box of its own."""
+    if name not in symbols:
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, 100, 100]}
+    return name
+
+
+def hotspot(label, rect, frame, symbol):
+    """The hotspot child `label`, scaled over rect."""
+    x, y, w, h = rect
+    return {"child": label, "symbol": symbol, "frames": frame, "x": x, "y": y,
+            "scaleX": round(w / 100, 4), "scaleY": round(h / 100, 4)}
+
+
+def arrow_symbol(symbols, prefix, direction, size=56):
+    """prefix + Arrow + direction: a size-square button drawn by svg/arrow_<direction>.svg."""
+    name = f"{prefix}Arrow{direction.capitalize()}"
+    if name not in symbols:
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
+                         "layers": [{"svg": drawing(f"arrow_{direction}")}]}
+    return name
+
+
+def inventory_slot(symbols, count, icon):
+    """InventorySlot: frame k shows item k, 48 by 48 inside the 56 by 56 slot."""
+    layers = [{"svg": icon(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48}
+              for k in range(1, count + 1)]
+    symbols["InventorySlot"] = {"frames": count, "hitArea": [0, 0, 56, 56], "layers": layers}
+
+
+def inspect_backing(frame):
+    """The cover that dims the play area and the card centred on it (560 by 380), on one
+    inspect view's frame."""
+    return [{"svg": drawing("item_view_dim"), "frames": frame, "x": 0, "y": 44},
+            {"svg": drawing("item_view_card"), "frames": frame, "x": 80, "y": 72}]
+
+
+def two_frame_button(symbols, name, size, up, down):
+    """A size-square button with the pointing hand: drawing up on frame 1, down on frame 2."""
+    symbols[name] = {"frames": 2, "handCursor": True, "hitArea": [0, 0, size, size],
+                     "layers": [{"svg": up, "frames": 1}, {"svg": down, "frames": 2}]}
+    return name
+
+
+def meter(symbols, name, frames, track, fill_symbol, at, keys, ease):
+    """loadMc1's clip of frames frames: the track drawing, and over it at `at` the child fill,
+    empty on frame 1 and full on the last frame, in between as keys say."""
+    fill = {"child": "fill", "symbol": fill_symbol, "x": at[0], "y": at[1], "scaleX": 0.001,
+            "ease": ease, "keys": keys}
+    symbols[name] = {"frames": frames, "layers": [{"svg": track}, fill]}
+    return name
