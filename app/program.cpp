@@ -27,7 +27,7 @@ int runProgram(int argc, char** argv, const GameRegistry& games) {
   if (std::optional<int> exit = parseCommandLine(argc, argv, options, games)) return *exit;
   if (options.explore) {
     try {
-      return explore(options, std::cout, std::cerr);
+      return explore(options, std::cout, std::cerr, games);
     } catch (const std::exception& e) {
       std::cerr << "latchkey: " << e.what() << '\n';
       return 2;
