@@ -1,9 +1,7 @@
 #include "tests/walkthroughs/app_runs.hpp"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -23,13 +21,7 @@ std::string quoted(const fs::path& path) {
 }  // namespace
 
 fs::path appBinary() {
-  std::array<char, 4096> buffer{};
-  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (length <= 0) return {};
-  return fs::path(std::string(buffer.data(), static_cast<std::size_t>(length)))
-             .parent_path()
-             .parent_path() /
-         "app" / "latchkey";
+  return LATCHKEY_APP;
 }
 
 std::string readAll(const fs::path& path) {

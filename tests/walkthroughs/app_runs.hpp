@@ -8,7 +8,7 @@
 
 namespace latchkey::testing {
 
-// The app beside the tests in the build tree: <build>/app/latchkey.
+// The program the build tree made, which this test program is built after.
 std::filesystem::path appBinary();
 
 std::string readAll(const std::filesystem::path& path);
