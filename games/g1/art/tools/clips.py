@@ -1,6 +1,6 @@
 """The scene clips of G1: targets, locks, click-moves and click puzzles, with their parts.
 Each clip's drawings are the files svg/<Symbol>_body.svg and svg/<Symbol>_cover.svg."""
-import controls
+from gameart import controls
 from drawings import drawing
 
 SYM = {}  # symbol name -> symbol

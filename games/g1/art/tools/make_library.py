@@ -6,14 +6,12 @@ with an error naming any that is missing. Run it again after changing a table.""
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "gameart"))
-import clips  # noqa: E402
-from drawings import ART_DIR, MissingDrawing, drawing, drawing_size  # noqa: E402
-from engine_pieces import AREA, CENTRE  # noqa: E402
-from library_file import write_library  # noqa: E402
-import scene_layers  # noqa: E402
-from timeline import LABELS, FRAME, game_clip, named_parts  # noqa: E402
+import clips
+from drawings import ART_DIR, MissingDrawing, drawing, drawing_size
+from gameart.engine_pieces import AREA, CENTRE
+from gameart.library_file import write_library
+from gameart import scene_layers
+from gameart.timeline import LABELS, FRAME, game_clip, named_parts
 
 SYM = clips.SYM
 
@@ -91,26 +89,16 @@ CLOSEUP_DECOR = {1: "desk", 5: "shelf", 18: "fireplace", 31: "sill", 34: "rug", 
 
 
 def natural_size(symbol):
-    """The size of a symbol's first layer: its drawing's own size unless the layer sets one."""
-    layer = SYM[symbol]["layers"][0]
-    w, h = drawing_size(layer["svg"])
-    return float(layer.get("width", w)), float(layer.get("height", h))
+    return scene_layers.natural_size(SYM, symbol, drawing_size)
 
 
 def hotspot_symbol():
     return scene_layers.hotspot_symbol(SYM, "G1Hotspot")
 
 
-ARROW_SIZE = 56
-
-
 def arrow_symbol(direction):
     """The room arrow pointing in direction, drawn as arrow_<direction>."""
-    name = f"G1Arrow{direction.capitalize()}"
-    if name not in SYM:
-        SYM[name] = {"handCursor": True, "hitArea": [0, 0, ARROW_SIZE, ARROW_SIZE],
-                     "layers": [{"svg": drawing(f"arrow_{direction}")}]}
-    return name
+    return scene_layers.arrow_symbol(SYM, "G1", direction, drawing(f"arrow_{direction}"))
 
 
 def backdrop(name, frame):
