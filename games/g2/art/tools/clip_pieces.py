@@ -4,7 +4,7 @@ under the inspect views. The shapes are in the drawings; here are only their pla
 from controls import two_frame_button
 from drawings import drawing, size
 
-ARROW_TURN = ("right", "down", "left", "up")
+ARROW_DIRECTIONS = ("right", "down", "left", "up")
 
 
 def natural_size(symbols, name):
@@ -66,7 +66,7 @@ def item_part(symbols, name, k, size):
 
 def arrow_symbol(symbols, prefix, direction, size=56):
     """prefix + Arrow + direction: a size-square button showing arrow_<direction>."""
-    assert direction in ARROW_TURN, direction
+    assert direction in ARROW_DIRECTIONS, direction
     name = f"{prefix}Arrow{direction.capitalize()}"
     if name not in symbols:
         symbols[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
