@@ -1,18 +1,7 @@
 """The pieces of G2's library that show a drawing by name: the clip that opens, the lock
-button, the item pictures as scene objects and placed parts, the room arrows and the card
-under the inspect views. The shapes are in the drawings; here are only their places."""
-from controls import two_frame_button
-from drawings import drawing, size
-
-ARROW_DIRECTIONS = ("right", "down", "left", "up")
-
-
-def natural_size(symbols, name):
-    """The size of a symbol's first layer: its drawing's own size unless the layer sets one."""
-    layer = symbols[name]["layers"][0]
-    w, h = size(layer["svg"])
-    return float(layer.get("width", w)), float(layer.get("height", h))
-
+button, the item pictures as scene objects and placed parts. The shapes are in the drawings; here are only their places."""
+from drawings import drawing
+from gameart.controls import two_frame_button
 
 def opener(symbols, name, cover_at, cover_end, frames, start=2, obj=None, obj_at=None, extra=(),
            labels=None, stop=None, inside=False):
@@ -62,20 +51,3 @@ def item_part(symbols, name, k, size):
     if name not in symbols:
         symbols[name] = {"layers": [{"svg": item_picture(k), "width": size, "height": size}]}
     return name
-
-
-def arrow_symbol(symbols, prefix, direction, size=56):
-    """prefix + Arrow + direction: a size-square button showing arrow_<direction>."""
-    assert direction in ARROW_DIRECTIONS, direction
-    name = f"{prefix}Arrow{direction.capitalize()}"
-    if name not in symbols:
-        symbols[name] = {"handCursor": True, "hitArea": [0, 0, size, size],
-                         "layers": [{"svg": drawing(f"arrow_{direction}")}]}
-    return name
-
-
-def inspect_backing(frame):
-    """The cover that dims the play area and the card centred on it, on one inspect view's
-    frame."""
-    return [{"svg": drawing("item_view_dim"), "frames": frame, "x": 0, "y": 44},
-            {"svg": drawing("item_view_card"), "frames": frame, "x": 80, "y": 72}]

@@ -24,7 +24,8 @@ the generator's checks), which also writes this page. The generator refers to a 
 its file name and takes its size from the file's `width` and `height`; it stops, naming the
 file, when a drawing it refers to is missing, and lists the files in `svg/` it does not
 use. To change a picture, edit its SVG file; to move, add or rename what a scene holds,
-change a table and run the script again.
+change a table and run the script again (`PYTHONPATH=tools python3
+games/g2/art/tools/make_library.py` from the top folder).
 
 Keep the drawings light, as the game rasterises each one on its first visit: gradients and
 patterns rather than thousands of paths, and soft shadows as gradients with transparency

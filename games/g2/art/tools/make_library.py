@@ -2,23 +2,18 @@
 """Writes G2's art library (../library.json) and docs/g2-art.md from the tables in this
 folder. The drawings in ../svg/ are the artists' own files: the library refers to them by
 name and this script never writes one. Run it again after changing a table."""
-import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "gameart"))
-import clip_pieces  # noqa: E402
-from drawings import ART, MissingDrawing, drawing, size, strays  # noqa: E402
-import puzzles  # noqa: E402
-import scene_clips  # noqa: E402
-import touch_targets  # noqa: E402
-from library_file import write_library  # noqa: E402
-import scene_layers  # noqa: E402
-from engine_pieces import AREA, CENTRE  # noqa: E402
-from scene_layers import fit  # noqa: E402
-from timeline import LABELS, FRAME, game_clip, named_parts  # noqa: E402
-from rooms import ROOMS, STAND_TOP  # noqa: E402
+from drawings import ART, MissingDrawing, drawing, size, strays
+from gameart import scene_layers
+from gameart.engine_pieces import AREA, CENTRE
+from gameart.library_file import write_library
+from gameart.scene_layers import fit
+from gameart.timeline import LABELS, FRAME, game_clip, named_parts
+import puzzles
+from rooms import ROOMS, STAND_TOP
+import scene_clips
+import touch_targets
 
 SYM = scene_clips.SYM
 ARROW = 56
@@ -47,7 +42,7 @@ def hotspot(label, rect, frame):
 
 
 def arrow_symbol(direction):
-    return clip_pieces.arrow_symbol(SYM, "G2", direction, ARROW)
+    return scene_layers.arrow_symbol(SYM, "G2", direction, drawing(f"arrow_{direction}"), ARROW)
 
 
 def fit_clip(symbol, rect, frame, name):
@@ -55,7 +50,7 @@ def fit_clip(symbol, rect, frame, name):
 
 
 def natural_size(symbol):
-    return clip_pieces.natural_size(SYM, symbol)
+    return scene_layers.natural_size(SYM, symbol, size)
 
 
 def object_on_stand(k, stand, rect, frame, size):
@@ -203,7 +198,7 @@ def build_inspect_views(layers, add):
     for n in range(1, 17):
         label = f"iner{n}"
         f = FRAME[label]
-        layers.extend(clip_pieces.inspect_backing(f))
+        layers.extend(scene_layers.inspect_backing(drawing("item_view_dim"), drawing("item_view_card"), f))
         if n == 1:
             sym = CLIP_SYMBOL["in1_mc"]
             w, h = natural_size(sym)

@@ -4,7 +4,8 @@ tiles, cells and hint pictures are the drawings named after them (tiles61_board.
 tile61_1.svg, ...)."""
 import collections
 
-from art_common import P, text_layer
+from gameart.text_layers import text_layer
+from palette import P
 from drawings import drawing
 import scene_clips
 

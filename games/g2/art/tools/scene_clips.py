@@ -1,9 +1,10 @@
 """G2's scene clips: dial locks, receptacles, the key box, the click puzzles and the scroll,
 with the dials, buttons, parts and objects the game's rules address. Each clip shows the
 drawings named after it (G2KeyBox_body.svg, G2KeyBox_cover.svg, ...)."""
-from art_common import P, text_layer
+from gameart.text_layers import text_layer
+from palette import P
 import clip_pieces
-import controls
+from gameart import controls
 from drawings import drawing
 
 SYM = {}  # symbol name -> symbol
