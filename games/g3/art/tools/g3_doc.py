@@ -39,8 +39,12 @@ the engine's shared art, `engine/art/library.json`).
   undrawn 100 by 100 hit area and the pointing hand, scaled to the rectangle of its
   furniture), then the two arrows. Hotspots are the topmost pieces of a room, so a touch on a
   hotspot's centre always reaches it; a room copy lies under its hotspot.
-- Close-ups: a backdrop in the colours of their room, the scene clip (or the furniture with
-  its object, or the clue picture) in the middle, `downbtn` at the bottom. Dial-lock close-ups
+- Close-ups: the object seen nearer in its surroundings: a backdrop of its room's wall it
+  hangs on, the table, stool or bench it stands on, the floor, or the water (the boat),
+  `svg/closeup_THEME_SETTING.svg` as `CLOSEUP_SETTING` in `g3_rooms.py` says; under the scene
+  clip (or the furniture with its object, or the clue picture) in the middle, a shadow placed
+  from the rectangle it fills (`shadow_drop` on the wall behind what hangs, `shadow_contact`
+  under what stands); `downbtn` at the bottom. Dial-lock close-ups
   have `lock1` at the right (590, 300); click-puzzle close-ups have the meter `loadMc1` above
   the clip (240, 62), a track that fills towards the lamp at its right end.
 - Inspect views: a dark cover and a white card with a red rim, the view's clip or picture on
