@@ -41,12 +41,13 @@ the engine's shared art, `engine/art/library.json`).
   hotspot's centre always reaches it; a room copy lies under its hotspot.
 - Close-ups: the object seen nearer in its surroundings: a backdrop of its room's wall it
   hangs on, the table, stool or bench it stands on, the floor, or the water (the boat),
-  `svg/closeup_THEME_SETTING.svg` as `CLOSEUP_SETTING` in `g3_rooms.py` says; under the scene
-  clip (or the furniture with its object, or the clue picture) in the middle, a shadow placed
-  from the rectangle it fills (`shadow_drop` on the wall behind what hangs, `shadow_contact`
-  under what stands); `downbtn` at the bottom. Dial-lock close-ups
-  have `lock1` at the right (590, 300); click-puzzle close-ups have the meter `loadMc1` above
-  the clip (240, 62), a track that fills towards the lamp at its right end.
+  `svg/closeup_THEME_SETTING.svg` as `CLOSEUP_SETTING` in `g3_rooms.py` says; the scene clip
+  (or the furniture with its object, or the clue picture) in the middle; under a clip or a
+  clue picture a shadow placed from the rectangle it fills (`shadow_drop` on the wall behind
+  what hangs, `shadow_contact` under what stands; the furniture drawings carry their own);
+  `downbtn` at the bottom. Dial-lock close-ups have `lock1` at the right (590, 300);
+  click-puzzle close-ups have the meter `loadMc1` above the clip (240, 62), a track that
+  fills towards the lamp at its right end.
 - Inspect views: a dark cover and a white card with a red rim, the view's clip or picture on
   it, `closeBtn` at the card's top right.
 - Children that live through play (`mcContent` with the bar, `zoomUI`, `ZORB`, `helpbtn`,

@@ -133,7 +133,6 @@ def build():
         layers.append(backdrop(f"closeup_{room['theme']}_{setting}", f))
         kind = what[0]
         if kind == "plain":
-            layers.append(shadow((200, 70, 320, 320), setting, f))
             layers.append({"svg": drawing(f"decor_{what[1]}"), "frames": f, "x": 200, "y": 70,
                            "width": 320, "height": 320})
         elif kind == "clue":
