@@ -29,10 +29,18 @@ the engine's shared art, `engine/art/library.json`).
   buttons (`infrm_btn`, `helpbtn`, `ZORB`) sit at the bottom left (x below 345, y below 428);
   no hotspot lies there.
 - The look: whitewash, lighthouse red and white stripes, sea blues; brass for locks and
-  meters. Each room has its own backdrop: the keeper's room (whitewashed walls, a red band,
-  plank floor), the lamp gallery (a panorama of sea and sky behind iron window bars, the great
-  lens, a railing), the stair (a curved white wall with a red spiral band, the wooden stair)
-  and the boathouse (dark planks, the water channel, the big door).
+  meters; painted wood, tin and iron, all lit from one side. Each room has one light and its
+  own backdrop: the keeper's room (lit by its window: plaster walls, red panelled wainscot,
+  a plank floor that recedes, curtains, books and a ship in a bottle on the shelf, an inkwell
+  and quill on the desk, the keeper's cap and oilskin on their peg), the lamp gallery (lit by
+  the sun and the lamp: sea and sky through the glazing bars, the outer railing, a riveted red
+  parapet, a checker-plate floor, the great lens on its pedestal, the panels on their stands,
+  an oil can and a polishing cloth), the stair (lit by its porthole: the curved whitewashed
+  wall with its red band, the spiral stair with its handrail, a stone-flag floor, a lamp on
+  its bracket) and the boathouse (lit by its lantern: tarred planks, the opening on the bay,
+  the deck and the water channel, the workbench, a coil of rope, the oars). What stands
+  casts a soft shadow where it stands; what hangs casts one on the wall. Props are drawn
+  into the backdrop and take no touch.
 - Rooms: the backdrop with the furniture and the small clue pictures, then the room copies of
   the close-ups' scene clips and the free objects (same instance names as in the close-ups,
   scaled to the furniture they stand for), then one hotspot per close-up (`G3Hotspot`, an
@@ -64,11 +72,11 @@ one to the previous room on its left edge (6, 232), named after the room it lead
 
 | Room | Shows | Left arrow | Right arrow |
 |---|---|---|---|
-| "main1" | the keeper's room: window on the sea, signal chart, dusty slate, shelf, desk with logbook and maze box, signal box on the sideboard, little safe, red key box, bed, armchair, rug, the keeper's cap on its peg | `main4` | `main2` |
-| "main2" | the lamp gallery: the great lens, button console, lamp panel, sixteen-button panel, shape chart, window sill, brass strongbox, toy crate, sea chest | `main1` | `main3` |
-| "main3" | the stair: stair top, porthole, tide board, toy shelf, washing line, shape panel, wall cabinet, steps, sweet tin on a stool, fire bucket, fan rack, a coil of rope | `main2` | `main4` |
-| "main4" | the boathouse: nets, screwed panel, gate to the sea, morse box, the big `door` with its lock (`zoom40`), lifebuoy locker, coloured keys, tackle box, toy basket, boat under a tarp, oars, a lantern, a coil of rope | `main3` | `main1` |
-| "main5" | outside, the lighthouse on its rock (no room leads here) | `main1` | |
+| "main1" | the keeper's room: window on the sea, signal chart, dusty slate, shelf, desk with logbook and maze box, signal box on the sideboard, little safe, red key box, bed, armchair, rug; books, a ship in a bottle, inkwell and quill, curtains, the keeper's cap and oilskin | `main4` | `main2` |
+| "main2" | the lamp gallery: the great lens, button console, lamp panel, sixteen-button panel, shape chart, window sill, brass strongbox, toy crate, sea chest; the sea through the glazing, the outer railing, an oil can, a polishing cloth | `main1` | `main3` |
+| "main3" | the stair: stair top, porthole, tide board, toy shelf, washing line, shape panel, wall cabinet, steps, sweet tin on a stool, fire bucket, fan rack; a coil of rope, a wall lamp, the spiral stair's handrail | `main2` | `main4` |
+| "main4" | the boathouse: nets, screwed panel, gate to the sea, morse box, the big `door` with its lock (`zoom40`), lifebuoy locker, coloured keys, tackle box, toy basket, boat under a tarp, oars; a lantern, a coil of rope, the workbench, the water channel | `main3` | `main1` |
+| "main5" | outside, the red and white lighthouse on its rock in the sunlit bay, its beam lit (no room leads here) | `main1` | |
 
 ## Scene clips
 
