@@ -170,6 +170,8 @@ screwdriver 6, small brass key 7, beach ball 13, clue papers 14, 21, 22, 36 (a f
 with a blue, grey, red, green seal), torn halves 23 (left) and 24 (right), knife 19, colour
 plate 20, feather duster 25, book 30, striped sock 37, sack 38 and the big iron door key 39.
 The objects `objN` in the scenes (`G3ObjN`, 64 by 64, hand cursor) use the same pictures.
+Each picture is shaded from above and carries a soft shadow under it, in the bar and in the
+scenes.
 """
 
 SPOTS_HEAD = """
