@@ -1,7 +1,7 @@
 """Building blocks of G3's scene clips: symbols made of drawings, objects and parts shown as
 their items' pictures, dials, press buttons, the lock button and the progress meter."""
 from drawings import drawing, size
-import scene_layers
+from gameart import controls
 
 SYM = {}  # symbol name -> symbol
 INK = "#23303a"
@@ -148,7 +148,7 @@ def dials(symbol, n, x0, y, pitch=48):
 def lock_button():
     if "G3LockButton" in SYM:
         return "G3LockButton"
-    return scene_layers.two_frame_button(SYM, "G3LockButton", 70, drawing("lockbtn_ready"),
+    return controls.two_frame_button(SYM, "G3LockButton", 70, drawing("lockbtn_ready"),
                                          drawing("lockbtn_open"))
 
 
@@ -158,7 +158,7 @@ def press_button(name, size):
     """A two-frame button: frame 1 up, frame 2 pressed (sunk and lit)."""
     if name in SYM:
         return name
-    return scene_layers.two_frame_button(SYM, name, size, drawing(f"{name.lower()}_up"),
+    return controls.two_frame_button(SYM, name, size, drawing(f"{name.lower()}_up"),
                                          drawing(f"{name.lower()}_down"))
 
 
@@ -183,6 +183,7 @@ def meter(frames):
         return name
     if "G3MeterFill" not in SYM:
         SYM["G3MeterFill"] = {"layers": [{"svg": drawing("meter_fill")}]}
-    return scene_layers.meter(SYM, name, frames, drawing("meter_track"), "G3MeterFill", (6, 8),
-                              keys=[{"frame": 2, "scaleX": round(2 / frames, 4), "ease": "linear"},
-                                    {"frame": frames, "scaleX": 1}], ease="hold")
+    return controls.meter(SYM, name, frames, drawing("meter_track"), "G3MeterFill", (6, 8),
+                          keys=[{"frame": 2, "scaleX": round(2 / frames, 4), "ease": "linear"},
+                                    {"frame": frames, "scaleX": 1}],
+                          ease="hold")

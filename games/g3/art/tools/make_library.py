@@ -7,10 +7,10 @@ import os
 import sys
 
 from drawings import ART, MissingDrawing, drawing
-from library_file import write_library
-import scene_layers
-from engine_pieces import AREA
-from timeline import LABELS, FRAME, game_clip, named_parts
+from gameart import scene_layers
+from gameart.engine_pieces import AREA
+from gameart.library_file import write_library
+from gameart.timeline import LABELS, FRAME, game_clip, named_parts
 import g3_kit as K
 import g3_clips
 import g3_puzzles
@@ -73,7 +73,7 @@ def hotspot(label, rect, frame):
 
 def arrow(target, side, frame):
     x, y = ARROW_AT[side]
-    return {"child": target, "symbol": scene_layers.arrow_symbol(SYM, "G3", side), "frames": frame, "x": x, "y": y}
+    return {"child": target, "symbol": scene_layers.arrow_symbol(SYM, "G3", side, drawing(f"arrow_{side}")), "frames": frame, "x": x, "y": y}
 
 
 def fit(symbol, rect, frame, name, limit=None):
@@ -163,7 +163,7 @@ def build():
     for n in range(1, 17):
         label = f"iner{n}"
         f = FRAME[label]
-        layers.extend(scene_layers.inspect_backing(f))
+        layers.extend(scene_layers.inspect_backing(drawing("item_view_dim"), drawing("item_view_card"), f))
         if n in CLIP_VIEWS:
             v = CLIP_VIEWS[n]
             add(label, fit(clips[v], (130, 100, 460, 310), f, v, 1.3), v)
