@@ -17,10 +17,17 @@ the engine's shared art, `engine/art/library.json`).
   `games/g3/art/tools/make_library.py` from the tables in that folder: `g3_rooms.py` (what
   stands where in each room), `g3_clips.py` (the scene clips: frames, covers, objects,
   parts, dials, buttons), `g3_puzzles.py` (the mini-puzzle boards) and `g3_kit.py` (dials,
-  buttons, meter). Change a table and run the script again rather than editing the output; a
-  second run over unchanged tables leaves both files as they are.
+  buttons, meter), on the shared package `tools/gameart`. Change a table and run the script
+  again (`PYTHONPATH=tools python3 games/g3/art/tools/make_library.py`) rather than editing
+  the output; a second run over unchanged tables leaves both files as they are.
 - Drawings hold no language text: a `<text>` in a drawing is a number or a symbol and
   carries `data-literal="true"`; words are the library's text layers.
+- Drawings stay quick to rasterise (a room's drawings are rasterised at its first visit):
+  light and shade as linear gradients, small radial ones for glows and contact shadows;
+  textures (wood grain, weave, checker plate) as a few strokes in one path rather than a
+  pattern fill, which librsvg renders slowly over a large area; a shape's transparency as
+  `fill-opacity` and `stroke-opacity`, as `opacity` on a shape makes librsvg draw it on a
+  layer of its own; no blur filters.
 
 ## Layout
 
