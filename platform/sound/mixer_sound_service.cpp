@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -135,19 +136,42 @@ void MixerSoundService::make(const std::string& name, std::uint64_t generation,
       return;
   }
   Mix_Chunk* chunk = nullptr;
+  std::vector<std::int16_t> frames;
   try {
-    const std::vector<std::uint8_t> wav = encodeWav(maker());
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    const Pcm pcm = maker();
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (rate == kSampleRate && format == AUDIO_S16SYS && channels == 2) {
+      // Made straight in the device's format: SDL's own conversion would pass through a
+      // buffer several times the sound's size.
+      frames.resize(2 * pcm.samples.size());
+      for (std::size_t i = 0; i < pcm.samples.size(); ++i)
+        frames[2 * i] = frames[2 * i + 1] = pcm.samples[i];
+      chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(frames.data()),
+                                Uint32(frames.size() * sizeof(std::int16_t)));
+    } else {
+      const std::vector<std::uint8_t> wav = encodeWav(pcm);
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    }
     if (!chunk) std::cerr << "sound: cannot load " << name << " (" << Mix_GetError() << ")\n";
   } catch (const std::exception& e) {
     std::cerr << "sound: cannot make " << name << " (" << e.what() << ")\n";
   }
-  std::lock_guard hold(lock_);
-  takeChunk(name, generation, chunk);
+  {
+    std::lock_guard hold(lock_);
+    takeChunk(name, generation, chunk, std::move(frames));
+  }
+#ifdef __GLIBC__
+  // Making a long sound passes tens of megabytes through this thread's arena, which glibc
+  // would otherwise keep; only the chunk stays.
+  malloc_trim(0);
+#endif
 }
 
 void MixerSoundService::takeChunk(const std::string& name, std::uint64_t generation,
-                                  Mix_Chunk* chunk) {
+                                  Mix_Chunk* chunk, std::vector<std::int16_t> frames) {
   auto it = sounds_.find(name);
   if (it == sounds_.end() || it->second.generation != generation) {
     // Freed or replaced while it was being made.
@@ -164,6 +188,7 @@ void MixerSoundService::takeChunk(const std::string& name, std::uint64_t generat
     return;
   }
   it->second.chunk = chunk;
+  it->second.frames = std::move(frames);
   for (PlaybackId id : ready) {
     const Waiting waiting = waiting_.at(id);
     waiting_.erase(id);
@@ -181,7 +206,7 @@ void MixerSoundService::load(const std::string& name, SoundMaker make) {
     return maker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   const std::uint64_t generation = ++generations_;
-  sounds_[name] = Sound{nullptr, generation};
+  sounds_[name] = Sound{nullptr, generation, {}};
   makers_.push_back(std::async(std::launch::async, [this, name, generation, make] {
     opening_.wait();
     this->make(name, generation, make);

@@ -7,6 +7,7 @@
 // second one runs silent.
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <mutex>
@@ -45,6 +46,8 @@ class MixerSoundService : public SoundService {
   struct Sound {
     Mix_Chunk* chunk = nullptr;  // null while it is being made
     std::uint64_t generation = 0;
+    // The samples the chunk plays, when they are ours rather than SDL's to free.
+    std::vector<std::int16_t> frames;
   };
   struct Waiting {
     std::string sound;
@@ -58,7 +61,8 @@ class MixerSoundService : public SoundService {
   // still wanted.
   void make(const std::string& name, std::uint64_t generation, const SoundMaker& maker);
   // The following run with lock_ held.
-  void takeChunk(const std::string& name, std::uint64_t generation, Mix_Chunk* chunk);
+  void takeChunk(const std::string& name, std::uint64_t generation, Mix_Chunk* chunk,
+                 std::vector<std::int16_t> frames);
   void startOnChannel(PlaybackId id, Mix_Chunk* chunk, int loops, int volume);
   int freeChannel();
   // Ends the playbacks whose channels SDL reported finished since the last look.
