@@ -34,6 +34,13 @@ std::optional<std::string> HomeMenu::openModule() const {
   return std::nullopt;
 }
 
+bool HomeMenu::showingGame() const {
+  const std::string label = gameMc.currentLabel();
+  for (const Game& game : kGames)
+    if (label == game.label) return true;
+  return false;
+}
+
 LoadedModule* HomeMenu::openGame() const {
   for (const Game& game : kGames)
     if (const auto& holder = this->*game.holder; holder && holder->module())
@@ -57,6 +64,7 @@ void HomeMenu::startFrame() {
   bindLinkClip(*gameMc.child("makerLogo"), [this](Event& e) { logofun(e); });
   bindLinkClip(*gameMc.child("storeBadge"), [this](Event& e) { logofun2(e); });
   root_.languageMenu().bind(gameMc);
+  root_.music().play();
 }
 
 void HomeMenu::gameFrame(const Game& game) {
@@ -93,6 +101,7 @@ void HomeMenu::loader3() {
 
 void HomeMenu::loadGame(const Game& game) {
   auto& holder = this->*game.holder;
+  root_.music().stop();
   holder = newHolder();
   holder->load(game.module,
                [this, &holder](Clip::Ptr moduleRoot) { loading(moduleRoot, holder->failure()); });
@@ -136,6 +145,7 @@ void HomeMenu::homefun3(Event&) {
 
 void HomeMenu::closeGame(const Game& game) {
   auto& holder = this->*game.holder;
+  if (LoadedModule* module = holder->module()) root_.music().setWanted(module->musicWanted());
   gameMc.child("m1")->removeChild(&holder->clip());
   holder->unload();
   holder.reset();
