@@ -1,7 +1,8 @@
-// The music of the cellar by the sea: waves breaking and drawing back under a slow rocking
-// tune in D dorian. Twenty-four bars of three beats; a harp rocks through each chord as a
-// boat does, a flute sings a long line that rises in its second half and settles again,
-// and three layers of surf, out of step with each other, never break the same way twice.
+// The music of the clockmaker's cellar: a workshop under brick vaults where every clock runs.
+// A slow tune in D dorian, twenty-four bars of three beats: a harp turns through each chord
+// like a wheel, a reed sings a long line that rises in its second half and settles again,
+// escapements tick in halves of the beat over the deep tock of a big wheel, and halfway
+// round three clocks strike, not quite together. The vault hums under it all.
 #include <array>
 #include <string>
 
@@ -48,17 +49,29 @@ Score g2Music() {
   score.parts.push_back({"bass", timbres::softBass(), 0.5, parseNotes(bass)});
   score.parts.push_back({"harp", timbres::harp(), 0.16, parseNotes(":0.5@0.6 " + harp)});
   score.parts.push_back({"pad", timbres::pad(), 0.2, parseNotes(pad)});
-  score.parts.push_back({"flute", timbres::flute(), 0.5,
+  // A reed: odd partials, as a clarinet's.
+  const Timbre reed{{{1, 1}, {3, 0.35}, {5, 0.12}, {7, 0.05}}, 0.08, 0.35, 5, 0.25};
+  score.parts.push_back({"reed", reed, 0.45,
                          parseNotes("-:3 | -:1 A4:1@0.7 D5 | E5:2@0.8 G5:1 | E5:3 |"
                                     "D5:2@0.75 C5:1 | Bb4:1 A4 G4 | A4:2@0.7 G4:1 | E4:3 |"
                                     "F4:1@0.75 A4 D5 | F5:2@0.85 E5:1 | C5:3@0.75 | A4:1 C5 F5 |"
                                     "G5:2@0.9 F5:1 | D5:2@0.8 B4:1 | C#5:3 | E5:2 -:1 |"
                                     "F5:2@0.85 D5:1 | Bb4:3@0.75 | C5:1@0.7 A4 F4 | A4:2 C5:1 |"
                                     "B4:2@0.75 D5:1 | G5:1.5@0.85 F5:0.5 E5:1 | D5:3@0.7 | -:3")});
-  // The surf: a long swell, a lower draw of the water, and foam that hisses at the crest.
-  score.noise.push_back({"swell", 200, 1800, 0.11, 7, 0.85, 2.0, 11});
-  score.noise.push_back({"undertow", 90, 450, 0.07, 5, 0.6, 1.0, 23});
-  score.noise.push_back({"foam", 2000, 6500, 0.025, 11, 0.9, 3.0, 37});
+  std::string escapement;
+  std::string wheel;
+  for (int bar = 0; bar < 24; ++bar) {
+    escapement += "A6:0.5@0.6 E6@0.4 A6@0.55 E6@0.4 A6@0.5 E6@0.4 ";
+    wheel += bar % 2 == 0 ? "D4:3@0.8 " : "A3:3@0.6 ";
+  }
+  score.parts.push_back({"escapement", timbres::woodTick(), 0.05, parseNotes(escapement)});
+  score.parts.push_back({"wheel", timbres::woodTick(), 0.12, parseNotes(wheel)});
+  Timbre bell = timbres::musicBox();
+  bell.partials = {{1, 1, 3.0}, {2.4, 0.4, 1.5}, {3.0, 0.25, 1.0}, {4.5, 0.15, 0.6}};
+  score.parts.push_back({"clock", bell, 0.22, parseNotes("D5:1.5@0.6 A4 D5:3", 36)});
+  score.parts.push_back({"second clock", bell, 0.16, parseNotes("F5:1.5@0.5 C5 F5:3", 37)});
+  score.parts.push_back({"third clock", bell, 0.14, parseNotes("A3:2@0.6 D4:2 A3:3", 38.5)});
+  score.noise.push_back({"vault", 60, 260, 0.05, 2, 0.5, 1.0, 11});
   return score;
 }
 

@@ -1,6 +1,7 @@
 // The music of the lighthouse: the keeper's room at the top of the tower, full of toys, on a
 // windy night. A music-box waltz in G, wound up on the shelf, over a soft oom-pah-pah and a
-// warm pad; twice round the loop the foghorn calls from below, and the wind never stops.
+// warm pad; twice round the loop the foghorn calls from below, the sea breaks at the foot
+// of the tower, and the wind never stops.
 // Thirty-two bars of three beats, in eight phrases: the tune is stated, wanders to E minor,
 // darkens for a moment (C minor) and finds its way home.
 #include <array>
@@ -60,6 +61,7 @@ Score g3Music() {
       {"foghorn", timbres::horn(), 0.3, parseNotes("G1:5@0.7 -:43 D2:5@0.6", 24)});
   score.noise.push_back({"wind", 350, 1400, 0.05, 3, 0.75, 1.5, 5});
   score.noise.push_back({"gust", 900, 3000, 0.025, 4, 0.95, 3.0, 13});
+  score.noise.push_back({"surf", 150, 1200, 0.04, 9, 0.85, 2.0, 29});
   return score;
 }
 
