@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,36 +23,19 @@ struct Loop {
   const char* name;
   Score (*score)();
   double minSeconds;
+  // A game's room loop plays for the whole game; the short menu loop may repeat itself.
+  bool varies;
 };
 
-const Loop kGameLoops[] = {
-    {"g1Loop", g1::g1Music, 60},
-    {"g2Loop", g2::g2Music, 60},
-    {"g3Loop", g3::g3Music, 60},
-};
-const Loop kAllLoops[] = {
-    kGameLoops[0],
-    kGameLoops[1],
-    kGameLoops[2],
-    {"titleLoop", launcher::menuScore, 15},
+const Loop kLoops[] = {
+    {"g1Loop", g1::g1Music, 60, true},
+    {"g2Loop", g2::g2Music, 60, true},
+    {"g3Loop", g3::g3Music, 60, true},
+    {"titleLoop", launcher::menuScore, 15, false},
 };
 
-// Made once per program: several tests look at each.
-const std::vector<std::int16_t>& samplesOf(const Loop& loop) {
-  static std::map<std::string, std::vector<std::int16_t>> made;
-  auto [it, first] = made.try_emplace(loop.name);
-  if (first) it->second = renderScore(loop.score()).samples;
-  return it->second;
-}
-
-class EachLoop : public ::testing::TestWithParam<Loop> {
- protected:
-  const std::vector<std::int16_t>& samples() const { return samplesOf(GetParam()); }
-};
-
-TEST_P(EachLoop, LastsAtLeastItsLengthAndPeaksWellBelowFullScale) {
-  const std::vector<std::int16_t>& s = samples();
-  EXPECT_GE(double(s.size()) / kSampleRate, GetParam().minSeconds);
+void expectLongAndLoudEnoughBelowFullScale(const std::vector<std::int16_t>& s, double minSeconds) {
+  EXPECT_GE(double(s.size()) / kSampleRate, minSeconds);
   int peak = 0;
   double energy = 0;
   for (std::int16_t v : s) {
@@ -67,8 +49,7 @@ TEST_P(EachLoop, LastsAtLeastItsLengthAndPeaksWellBelowFullScale) {
 // Played round, the step from the last sample to the first is one like any other: no larger
 // than the largest step inside the loop, and no bend sharper than the loop ever makes (a
 // click is a sudden bend, even where the step is small).
-TEST_P(EachLoop, RunsFromItsEndIntoItsStartWithoutAClick) {
-  const std::vector<std::int16_t>& s = samples();
+void expectNoClickAtTheJoin(const std::vector<std::int16_t>& s) {
   const std::size_t n = s.size();
   auto at = [&](std::size_t i) { return int(s[i % n]); };
   int largestStep = 0;
@@ -77,19 +58,15 @@ TEST_P(EachLoop, RunsFromItsEndIntoItsStartWithoutAClick) {
     largestStep = std::max(largestStep, std::abs(at(i + 1) - at(i)));
     largestBend = std::max(largestBend, std::abs(at(i - 1) - 2 * at(i) + at(i + 1)));
   }
-  EXPECT_LE(std::abs(at(0) - at(n - 1)), largestStep);
+  EXPECT_LE(std::abs(at(0) - at(n - 1)), largestStep) << "step at the join";
   for (std::size_t i : {n - 1, n}) {
-    EXPECT_LE(std::abs(at(i - 1) - 2 * at(i) + at(i + 1)), largestBend) << "at " << i;
+    EXPECT_LE(std::abs(at(i - 1) - 2 * at(i) + at(i + 1)), largestBend) << "bend at " << i;
   }
 }
 
-// A game's room loop plays for the whole game; the short menu loop may repeat itself.
-class EachGameLoop : public EachLoop {};
-
 // A loop that is one phrase played again and again matches itself a phrase later. Over the
 // whole loop, the sound a half, a quarter or an eighth of it later must differ plainly.
-TEST_P(EachGameLoop, DoesNotRepeatOnePhraseOverAndOver) {
-  const std::vector<std::int16_t>& s = samples();
+void expectNoPhraseRepeatedOverAndOver(const std::vector<std::int16_t>& s) {
   const std::size_t n = s.size();
   // Loudness by tenths of a second: phrases, not waveforms, are compared.
   const std::size_t block = kSampleRate / 10;
@@ -108,23 +85,30 @@ TEST_P(EachGameLoop, DoesNotRepeatOnePhraseOverAndOver) {
       same += std::abs(level[i] - level[(i + lag) % m]);
       total += level[i];
     }
-    EXPECT_GT(same / total, 0.1) << "a " << parts << "th of the loop later sounds the same";
+    EXPECT_GT(same / total, 0.1) << "1/" << parts << " of the loop later sounds the same";
   }
 }
 
-// The sound tests' folder under the build, never the sources.
-TEST_P(EachLoop, WritesAsAWavFileToListenTo) {
+class EachLoop : public ::testing::TestWithParam<Loop> {};
+
+// One test per loop, as making a minute of music is the costly part. The WAV file lands in
+// the sound tests' folder under the build, never the sources, to be listened to.
+TEST_P(EachLoop, IsLongEnoughBelowFullScaleJoinsWithoutAClickAndVaries) {
+  const Loop& loop = GetParam();
+  const Pcm pcm = renderScore(loop.score());
+  expectLongAndLoudEnoughBelowFullScale(pcm.samples, loop.minSeconds);
+  expectNoClickAtTheJoin(pcm.samples);
+  if (loop.varies) expectNoPhraseRepeatedOverAndOver(pcm.samples);
+
   const std::filesystem::path dir = std::filesystem::current_path() / "rendered_sounds";
   std::filesystem::create_directories(dir);
-  Pcm pcm{samples()};
-  const std::filesystem::path file = dir / (std::string(GetParam().name) + ".wav");
+  const std::filesystem::path file = dir / (std::string(loop.name) + ".wav");
   writeWav(pcm, file);
   EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * pcm.samples.size());
 }
 
-auto loopName = [](const auto& info) { return std::string(info.param.name); };
-INSTANTIATE_TEST_SUITE_P(Music, EachLoop, ::testing::ValuesIn(kAllLoops), loopName);
-INSTANTIATE_TEST_SUITE_P(Music, EachGameLoop, ::testing::ValuesIn(kGameLoops), loopName);
+INSTANTIATE_TEST_SUITE_P(Music, EachLoop, ::testing::ValuesIn(kLoops),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace latchkey
