@@ -26,7 +26,7 @@ Launcher::Launcher(LauncherServices services)
                                              [this] { resumeOpenGame(); });
   bindWaitClip(*root_->child("waitMc"), *ads_, *pausePanel_);
   music_ = std::make_unique<MenuMusic>(services_.sound, services_.scheduler);
-  gameMc_ = std::make_unique<HomeMenu>(*root_->child("gameMc"), *this);
+  gameMc_ = std::make_unique<HomeMenu>(*root_->child("gameMc"), *this, services_.menuGames);
   ads_->AdMobExample1();
   services_.stage.root().addChild(root_);
 }
