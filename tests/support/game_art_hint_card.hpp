@@ -1,7 +1,7 @@
 // The hint card of each mini-puzzle, opened in play by a touch on its bulb: the engine fills
 // the card's holder by the symbol's name alone ("Hint61", "Hint62"), so a picture under any
 // other name leaves the card blank. What shows must lie inside the card. Each opened card is
-// rendered to <game>art_scenes/<scene>_hint.png, to be looked at.
+// rendered to <game>_art_scenes/<scene>_hint.png, to be looked at.
 #pragma once
 
 #include <gtest/gtest.h>

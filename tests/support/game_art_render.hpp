@@ -1,4 +1,4 @@
-// Renders of a game's art to PNG files in <game>art_scenes/ of the build folder's test output,
+// Renders of a game's art to PNG files in <game>_art_scenes/ of the build folder's test output,
 // kept there to be looked at. Each file written is checked to hold a picture.
 #pragma once
 
@@ -15,7 +15,8 @@ namespace latchkey::testing {
 
 class GameArtRenders {
  public:
-  explicit GameArtRenders(const std::string& folder) : out_(keptOutputDir(folder + "art_scenes")) {}
+  explicit GameArtRenders(const std::string& folder)
+      : out_(keptOutputDir(folder + "_art_scenes")) {}
 
   // Writes <name>.png. The like-page popup covers a scene until play set-up hides it, so it
   // is left out.

@@ -216,10 +216,10 @@ def spot_rows(rooms):
 CHECK = """
 ## Checking the art
 
-The test program `tests/g3art/` loads the library with the engine's art, checks the names,
+The test program `tests/g3_art/` loads the library with the engine's art, checks the names,
 frames and geometry above (every path of the scene map below, touches at the centres of
 hotspots, objects, controls and mini-puzzle pieces, the ring of rooms, animation lengths),
-and renders every scene with the HUD in place to `test-output/g3art_scenes/` in the build folder:
+and renders every scene with the HUD in place to `test-output/g3_art_scenes/` in the build folder:
 `<label>.png` as the scene first shows, `<label>_done.png` with its clips on their last
 frames (and the hint card open in the mini-puzzles), `zoom61_hint.png` and `zoom62_hint.png`
 with the hint card opened by a touch in play, and `items.png` with every item.

@@ -2,7 +2,7 @@
 // G1 uses in order, every instance path the scene map in docs/g1-art.md lists exists on its
 // frame, the clips have the frames and children the game's rules address, opening the hint
 // card in each mini-puzzle shows G1's picture in it, and every scene is rendered to a PNG in
-// the build folder (test-output/g1art_scenes/) to be looked at.
+// the build folder (test-output/g1_art_scenes/) to be looked at.
 #include <gtest/gtest.h>
 
 #include <map>

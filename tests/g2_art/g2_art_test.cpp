@@ -2,7 +2,7 @@
 // timeline carries every scene label G2 binds in order, every instance path the scene map in
 // docs/g2-art.md lists exists on its frame, the clips have the frames and children the
 // game's rules address, each drawing defines the paints and clips it names, and every scene
-// is rendered to a PNG (test-output/g2art_scenes/ in the build folder) to be looked at. The
+// is rendered to a PNG (test-output/g2_art_scenes/ in the build folder) to be looked at. The
 // hint card of each mini-puzzle, opened in play, shows G2's own hint picture inside it.
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // timeline carries every scene label G3 binds in order, every instance path of the scene map
 // in docs/g3-art.md exists on its frame, the clips have the frames and children G3's rules
 // address, opening the hint card in each mini-puzzle shows G3's picture in it, and every
-// scene is rendered to a PNG (test-output/g3art_scenes/ in the build folder) to be looked at.
+// scene is rendered to a PNG (test-output/g3_art_scenes/ in the build folder) to be looked at.
 #include <gtest/gtest.h>
 
 #include <regex>

@@ -595,7 +595,7 @@ class EngineScreens : public EngineArt {
     std::vector<std::string> pictures;
     for (const char* language : {"english", "arabic", "japanese"}) {
       showLanguage(root, language);
-      std::string path = (folder / ("engineart_" + name + "_" + language + ".png")).string();
+      std::string path = (folder / ("engine_art_" + name + "_" + language + ".png")).string();
       renderer.writePng(root, path, 1200, 720);
       std::ifstream in(path, std::ios::binary);
       pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
