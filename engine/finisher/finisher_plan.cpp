@@ -65,7 +65,7 @@ std::string itemPath(int frame) {
 }
 
 bool inBar(const GameContainer& game, int frame) {
-  for (int k = 1; k <= GameContainer::kSlotCount; ++k)
+  for (int k = 1; k <= game.slotCount(); ++k)
     if (const Clip* slot = game.slot(k);
         slot && game.placed[std::size_t(k)] && slot->currentFrame() == frame)
       return true;
@@ -75,7 +75,7 @@ bool inBar(const GameContainer& game, int frame) {
 }  // namespace
 
 FinisherPlanner::FinisherPlanner(GameContainer& game)
-    : game_(game), routes_(*game.gameMc->symbol()) {}
+    : game_(game), routes_(*game.gameMc->symbol(), game) {}
 
 bool FinisherPlanner::finished() const {
   return game_.currentScene() == "cong";
@@ -102,7 +102,7 @@ std::string FinisherPlanner::whereItStands() const {
   if (!any) text += " no progress";
   text += "; items in the bar:";
   bool items = false;
-  for (int k = 1; k <= GameContainer::kSlotCount; ++k)
+  for (int k = 1; k <= game_.slotCount(); ++k)
     if (const Clip* slot = game_.slot(k); slot && game_.placed[std::size_t(k)]) {
       text += " " + std::to_string(slot->currentFrame());
       items = true;
@@ -206,7 +206,7 @@ FinisherMove FinisherPlanner::walk(const SolutionStep& step, const std::string& 
     return move;
   }
   if (isInspectView(target)) {
-    for (int k = 1; k <= GameContainer::kSlotCount; ++k) {
+    for (int k = 1; k <= game_.slotCount(); ++k) {
       const Clip* slot = game_.slot(k);
       if (!slot || !game_.placed[std::size_t(k)] || !slot->visible()) continue;
       auto view = game_.config().inspectItems.find(game_.strName[std::size_t(k)]);

@@ -1,7 +1,6 @@
 #include "engine/scenes/scene_tables.hpp"
 
 #include <algorithm>
-#include <optional>
 
 namespace latchkey::engine {
 
@@ -23,25 +22,6 @@ std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& c
       scenes.push_back({"zoom" + std::to_string(n), SceneEntry::Kind::CloseUp, group.room});
   appendNumbered(scenes, "iner", inspectViews, SceneEntry::Kind::InspectView);
   return scenes;
-}
-
-std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
-    GameContainer& game, const std::vector<SceneEntry>& scenes,
-    const std::map<std::string, GameContainer::SceneHandler>& contents) {
-  std::map<std::string, GameContainer::SceneHandler> handlers;
-  for (const SceneEntry& scene : scenes) {
-    auto it = contents.find(scene.label);
-    GameContainer::SceneHandler content = it == contents.end() ? nullptr : it->second;
-    std::optional<std::string> room;
-    if (scene.kind == SceneEntry::Kind::CloseUp) room = scene.room;
-    bool records = scene.kind != SceneEntry::Kind::InspectView;
-    handlers[scene.label] = [&game, room, records, content] {
-      // Inspect views keep the scene they were opened from as the resume point.
-      if (records) game.recordScene(room);
-      if (content) content();
-    };
-  }
-  return handlers;
 }
 
 void applyHideRules(GameContainer& game, const std::vector<HideRule>& rules) {

@@ -16,7 +16,7 @@ namespace latchkey::engine {
 // A scene the game binds: rooms record the scene, close-ups record it and their room (the
 // back target), inspect views do neither.
 struct SceneEntry {
-  enum class Kind { Room, CloseUp, InspectView };
+  using Kind = SceneKind;
   std::string label;
   Kind kind;
   std::string room;  // close-ups only
@@ -32,20 +32,21 @@ struct CloseUpGroup {
 std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
                                    int inspectViews);
 
-// One handler per scene: it runs the record-scene steps its kind requires, then its content
-// (`contents` by label; a scene without content only records itself).
-std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
-    GameContainer& game, const std::vector<SceneEntry>& scenes,
-    const std::map<std::string, GameContainer::SceneHandler>& contents);
-
-// The same, with the content given as member functions of the game.
+// The scenes as the container takes them, each wired by its content (`contents` by label; a
+// scene without content only records itself).
 template <class Game>
-std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
+std::map<std::string, GameContainer::ContentScene> contentScenes(
     Game& game, const std::vector<SceneEntry>& scenes,
     const std::map<std::string, void (Game::*)()>& contents) {
-  std::map<std::string, GameContainer::SceneHandler> bound;
-  for (const auto& [label, member] : contents) bound[label] = [&game, member] { (game.*member)(); };
-  return sceneHandlers(static_cast<GameContainer&>(game), scenes, bound);
+  std::map<std::string, GameContainer::ContentScene> bound;
+  for (const SceneEntry& scene : scenes) {
+    GameContainer::ContentScene& entry = bound[scene.label];
+    entry.kind = scene.kind;
+    entry.room = scene.room;
+    if (auto it = contents.find(scene.label); it != contents.end())
+      entry.wire = [&game, member = it->second] { (game.*member)(); };
+  }
+  return bound;
 }
 
 // Once `variable` reaches `level`, the scene hides these clips.

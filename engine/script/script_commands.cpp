@@ -124,7 +124,7 @@ std::string describeSpan(double from, double to) {
 
 Clip& itemSlot(GameContainer& game, std::string_view key) {
   int frame = scriptInteger(key, "the item");
-  for (int k = 1; k <= GameContainer::kSlotCount; ++k) {
+  for (int k = 1; k <= game.slotCount(); ++k) {
     Clip* slot = game.slot(k);
     if (slot && game.placed[std::size_t(k)] && slot->currentFrame() == frame) return *slot;
   }

@@ -156,7 +156,7 @@ class G1Game final : public engine::GameContainer {
   void z62checkans();
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
   void strt61() override;
   void strt62() override;
   void resetBoard62() override;

@@ -54,8 +54,8 @@ const std::vector<SceneEntry>& g1Scenes() {
 
 G1Game::G1Game(engine::EngineServices services) : GameContainer(std::move(services), g1Config()) {}
 
-std::map<std::string, G1Game::SceneHandler> G1Game::contentHandlers() {
-  return engine::sceneHandlers(*this, g1Scenes(), kHandlers);
+std::map<std::string, engine::GameContainer::ContentScene> G1Game::contentScenes() {
+  return engine::contentScenes(*this, g1Scenes(), kHandlers);
 }
 
 }  // namespace latchkey::g1

@@ -143,7 +143,7 @@ class G2Game final : public engine::GameContainer {
   // ---- end of click puzzles and mini-puzzles
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
 
  private:
   void enterRoom(const engine::Room& room);

@@ -55,8 +55,8 @@ const std::vector<SceneEntry>& g2Scenes() {
 
 G2Game::G2Game(engine::EngineServices services) : GameContainer(std::move(services), g2Config()) {}
 
-std::map<std::string, G2Game::SceneHandler> G2Game::contentHandlers() {
-  return engine::sceneHandlers(*this, g2Scenes(), kHandlers);
+std::map<std::string, engine::GameContainer::ContentScene> G2Game::contentScenes() {
+  return engine::contentScenes(*this, g2Scenes(), kHandlers);
 }
 
 }  // namespace latchkey::g2

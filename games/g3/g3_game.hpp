@@ -203,7 +203,7 @@ class G3Game final : public engine::GameContainer {
   // ---- end of click puzzles and mini-puzzles
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
 
  private:
   void enterRoom(const Room& room);

@@ -56,8 +56,8 @@ const std::vector<engine::SceneEntry>& g3Scenes() {
 
 G3Game::G3Game(engine::EngineServices services) : GameContainer(std::move(services), g3Config()) {}
 
-std::map<std::string, G3Game::SceneHandler> G3Game::contentHandlers() {
-  return engine::sceneHandlers(*this, g3Scenes(), kHandlers);
+std::map<std::string, engine::GameContainer::ContentScene> G3Game::contentScenes() {
+  return engine::contentScenes(*this, g3Scenes(), kHandlers);
 }
 
 }  // namespace latchkey::g3

@@ -30,8 +30,10 @@ std::string uniqueFolderName() {
 
 }  // namespace
 
-std::map<std::string, GameContainer::SceneHandler> ScreensGame::contentHandlers() {
-  return {{"main1", [this] { recordScene(); }}, {"zoom3", [this] { recordScene("main1"); }}};
+std::map<std::string, GameContainer::ContentScene> ScreensGame::contentScenes() {
+  ++scenesAsked;
+  return {{"main1", {SceneKind::Room, "", nullptr}},
+          {"zoom3", {SceneKind::CloseUp, "main1", nullptr}}};
 }
 
 GameConfig thirdGameConfig() {
@@ -61,6 +63,8 @@ void ScreensTest::load(GameConfig gameConfig) {
   config = gameConfig;
   config.moduleName = "G1";
   config.progressVariables = {"puzzle1", "door1"};
+  if (config.inventorySlots == 0) config.inventorySlots = GameContainer::kSlotCount;
+  config.roomNames = {"main1"};
   EngineServices services{stage,
                           scheduler,
                           scope,
