@@ -1,6 +1,6 @@
 // The table shapes every game fills in for its scenes, and the small steps that read them:
-// the list of bound scenes turned into content handlers, room hide rules, pickups offered
-// on a take-object channel, and inspect views that show which of a set of items are taken.
+// the scenes a game binds, room hide rules, pickups offered on a take-object channel, and
+// inspect views that show which of a set of items are taken.
 // A game keeps the rows; these functions keep each game from spelling the steps out again.
 #pragma once
 
@@ -22,41 +22,12 @@ struct SceneEntry {
   std::string room;  // close-ups only
 };
 
-// Close-ups "zoom" N for each N, all returning to `room`.
-struct CloseUpGroup {
-  std::string room;
-  std::vector<int> numbers;
-};
-// Every scene of a game: rooms "main1".."main`rooms`", the close-ups group by group, then
-// inspect views "iner1".."iner`inspectViews`".
-std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
-                                   int inspectViews);
-
-// The scenes as the container takes them, each wired by its content (`contents` by label; a
-// scene without content only records itself).
-template <class Game>
-std::map<std::string, GameContainer::ContentScene> contentScenes(
-    Game& game, const std::vector<SceneEntry>& scenes,
-    const std::map<std::string, void (Game::*)()>& contents) {
-  std::map<std::string, GameContainer::ContentScene> bound;
-  for (const SceneEntry& scene : scenes) {
-    GameContainer::ContentScene& entry = bound[scene.label];
-    entry.kind = scene.kind;
-    entry.room = scene.room;
-    if (auto it = contents.find(scene.label); it != contents.end())
-      entry.wire = [&game, member = it->second] { (game.*member)(); };
-  }
-  return bound;
-}
-
 // Once `variable` reaches `level`, the scene hides these clips.
 struct HideRule {
   std::string variable;
   int level;
   std::vector<std::string> hidden;
 };
-// Tests the rules in order; a clip the scene lacks is skipped.
-void applyHideRules(GameContainer& game, const std::vector<HideRule>& rules);
 
 // A room: what it hides as progress grows, and the copies of its close-ups' scene clips
 // that it binds the close-ups' actions to.
