@@ -55,6 +55,8 @@ struct GameConfig {
 
   // The inventory bar's size, 1 to GameContainer::kSlotCount slots.
   int inventorySlots = 0;
+  // Where a new game starts and a save naming no scene of the game resumes.
+  std::string firstRoom;
   // Hotspot names that lead to the room of that name (whether or not the timeline has it),
   // and aliases: names that let one scene hold a second hotspot to the same scene.
   std::vector<std::string> roomNames;

@@ -20,6 +20,9 @@ GameContainer::GameContainer(EngineServices services, GameConfig config)
     throw std::invalid_argument(config_.moduleName + ": a bar of " +
                                 std::to_string(config_.inventorySlots) + " slots, not 1 to " +
                                 std::to_string(kSlotCount));
+  if (config_.firstRoom.empty())
+    throw std::invalid_argument(config_.moduleName + ": no first room");
+  currentlabel = config_.firstRoom;
   strInventoryObject = config_.itemNames;
   for (const std::string& name : config_.progressVariables) variables_.emplace(name, 0);
   openStore();
@@ -77,6 +80,11 @@ GameContainer::SceneHandler GameContainer::handlerFor(const std::string& label) 
     if (scene.kind == SceneKind::CloseUp) recordScene(scene.room);
     if (scene.wire) scene.wire();
   };
+}
+
+bool GameContainer::isInspectView(const std::string& label) {
+  auto it = scenes().find(label);
+  return it != scenes().end() && it->second.kind == SceneKind::InspectView;
 }
 
 bool GameContainer::resumable(std::string_view label) {

@@ -66,7 +66,7 @@ class GameContainer {
 
   // ---- scene dispatch --------------------------------------------------------------------
   Clip::Ptr gameMc;
-  std::string currentlabel = "main1";
+  std::string currentlabel;  // the config's first room until a scene records itself
   std::string backFrame;
   std::string lastFrame;
   std::string lastobj;
@@ -223,6 +223,8 @@ class GameContainer {
   void endOfPlay();
   // The room-only HUD pieces `bar`, `mcNewGameInfo`, `mcNewGameInfotxt`.
   void showRoomPieces(bool show);
+  // Whether a scene label is one of the game's inspect views, by its scene table.
+  bool isInspectView(const std::string& label);
   // Whether a scene label is one the game's config names as a room.
   bool isRoom(std::string_view label) const;
   // The scene that a touch on a clip of this name opens, by navigation's rule for names (a

@@ -28,10 +28,6 @@ constexpr Cover kCovers[] = {
 };
 constexpr Cover kSkipPanel{"mcSkip", 2, "mcSkip.btn2"};
 
-bool isInspectView(const std::string& scene) {
-  return scene.rfind("iner", 0) == 0;
-}
-
 bool covering(const GameContainer& game, const Cover& cover) {
   const Clip* clip = game.find(cover.clip);
   return clip && clip->visibleInTree() && (cover.frame == 0 || clip->currentFrame() == cover.frame);
@@ -198,14 +194,14 @@ FinisherMove FinisherPlanner::walk(const SolutionStep& step, const std::string& 
   const std::string scene = game_.currentScene();
   const Purpose purpose = target.empty() ? Purpose::Leave : Purpose::Walk;
   FinisherMove move;
-  if (isInspectView(scene)) {
+  if (game_.isInspectView(scene)) {
     if (!reachable(game_, kCloseButton, true))
       return stuck(step, "the inspect view's closeBtn cannot be touched");
     move = tapMove(kCloseButton, purpose, &step);
     move.control = kCloseButton;
     return move;
   }
-  if (isInspectView(target)) {
+  if (game_.isInspectView(target)) {
     for (int k = 1; k <= game_.slotCount(); ++k) {
       const Clip* slot = game_.slot(k);
       if (!slot || !game_.placed[std::size_t(k)] || !slot->visible()) continue;

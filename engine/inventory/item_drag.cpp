@@ -19,10 +19,6 @@ int slotNumberOf(const GameContainer& game, const Clip& slotClip) {
   return k >= 1 && k <= game.slotCount() ? k : 0;
 }
 
-bool inInspectView(const GameContainer& game) {
-  return game.currentScene().rfind("iner", 0) == 0;
-}
-
 }  // namespace
 
 void GameContainer::downFun(Event& e) {
@@ -40,7 +36,7 @@ void GameContainer::downFun(Event& e) {
     return;
   }
   showRoomPieces(false);
-  if (inInspectView(*this)) return;
+  if (isInspectView(currentScene())) return;
   lastFrame = currentScene();
   pressed.setVisible(false);
   lastobj = pressed.name();

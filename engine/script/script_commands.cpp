@@ -18,7 +18,7 @@ namespace {
 
 using OpenGame = std::function<GameContainer*()>;
 
-// Halving the scroll range this often finds any of 34 slots several times over.
+// Halving the scroll range this often finds any slot of the bar several times over.
 constexpr int kScrollAttempts = 12;
 // How long a player looks at the bar before deciding it has stopped moving.
 constexpr int kSettleFramesLimit = 96;

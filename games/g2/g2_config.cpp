@@ -63,6 +63,7 @@ engine::GameConfig g2Config() {
   engine::GameConfig config;
   config.moduleName = "G2";
   config.inventorySlots = 34;
+  config.firstRoom = "main1";
   // A hotspot named "main" or "main1".."main12" leads to that room, though the timeline holds
   // only some of them.
   config.roomNames = engine::numberedNames("main", 1, 12);

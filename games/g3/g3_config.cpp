@@ -73,6 +73,7 @@ engine::GameConfig g3Config() {
   engine::GameConfig config;
   config.moduleName = "G3";
   config.inventorySlots = 34;
+  config.firstRoom = "main1";
   // A hotspot named "main" or "main1".."main12" leads to that room, though the timeline holds
   // only some of them.
   config.roomNames = engine::numberedNames("main", 1, 12);

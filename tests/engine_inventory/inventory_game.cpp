@@ -34,6 +34,7 @@ GameConfig inventoryConfig() {
   GameConfig config;
   config.moduleName = "G1";
   config.inventorySlots = GameContainer::kSlotCount;
+  config.firstRoom = "main1";
   // "main" is a room name that the timeline lacks.
   config.roomNames = {"main", "main1", "main2", "main3"};
   config.hotspotAliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}};

@@ -6,6 +6,7 @@ GameConfig puzzleGameConfig() {
   GameConfig config;
   config.moduleName = "GP";
   config.inventorySlots = GameContainer::kSlotCount;
+  config.firstRoom = "main1";
   config.roomNames = {"main1", "main2", "main4"};
   config.progressVariables = {"puzzle5", "clue5", "door6", "key1", "key2", "puzzle61", "puzzle62"};
   config.itemNames = std::vector<std::string>(8, "item");

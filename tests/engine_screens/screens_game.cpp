@@ -64,6 +64,7 @@ void ScreensTest::load(GameConfig gameConfig) {
   config.moduleName = "G1";
   config.progressVariables = {"puzzle1", "door1"};
   if (config.inventorySlots == 0) config.inventorySlots = GameContainer::kSlotCount;
+  if (config.firstRoom.empty()) config.firstRoom = "main1";
   config.roomNames = {"main1"};
   EngineServices services{stage,
                           scheduler,
