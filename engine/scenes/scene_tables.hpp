@@ -4,7 +4,6 @@
 // A game keeps the rows; these functions keep each game from spelling the steps out again.
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
