@@ -28,13 +28,14 @@ std::unique_ptr<Browser> makeBrowser(bool headless) {
 }  // namespace
 
 App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
-         std::filesystem::path assetsDir, const ModuleRegistry& modules)
+         std::filesystem::path assetsDir, const ModuleRegistry& modules, const GameRegistry& games)
     : stage_(stage),
       scheduler_(scheduler),
       assetsDir_(std::move(assetsDir)),
       savesDir_(options.dataDir.empty() ? defaultDataDir()
                                         : std::filesystem::path(options.dataDir)),
       modules_(modules),
+      games_(games),
       adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)),
@@ -51,6 +52,7 @@ void App::start() {
     // Alone, the game still starts in the language the player chose in the launcher's menu.
     std::string language = launcher::startingLanguage(
         languageForThisRun_, launcher::LanguageStore::chosenIn(savesDir_), systemLanguage_);
+    soloMusic_ = std::make_unique<launcher::MenuMusic>(*sound_, scheduler_);
     soloHolder_ = std::make_unique<ModuleHolder>(
         modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_, language});
     stage_.root().addChild(soloHolder_->clipPtr());
@@ -66,11 +68,12 @@ void App::start() {
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
       launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_), savesDir_,
-      languageForThisRun_, systemLanguage_});
+      languageForThisRun_, systemLanguage_, menuGames(games_)});
   // While the menu shows, the games load in the background, so that a game's button opens
   // it at once.
   scheduler_.after(preloading_, kPreloadAfterMs, [this] {
-    for (const std::filesystem::path& file : gameLibraryFiles(assetsDir_)) Library::preload(file);
+    for (const std::filesystem::path& file : gameLibraryFiles(games_, assetsDir_))
+      Library::preload(file);
   });
 }
 
@@ -78,6 +81,7 @@ void App::close() {
   launcher_.reset();
   if (soloHolder_) soloHolder_->clip().removeFromParent();
   soloHolder_.reset();
+  soloMusic_.reset();
   if (soloProblem_) soloProblem_->removeFromParent();
   soloProblem_.reset();
   sound_->stopAll();

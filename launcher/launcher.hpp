@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "launcher/home_menu.hpp"
 #include "launcher/language_menu.hpp"
 #include "launcher/language_store.hpp"
 #include "launcher/launcher_ads.hpp"
 #include "launcher/launcher_settings.hpp"
+#include "launcher/menu_game.hpp"
+#include "launcher/menu_music.hpp"
 #include "launcher/mobile_ads_choice.hpp"
 #include "launcher/pause_panel.hpp"
 #include "platform/art/library.hpp"
@@ -45,6 +48,8 @@ struct LauncherServices {
   std::optional<std::string> languageForThisRun = std::nullopt;
   // The language of the system's locale, for a player who has chosen none.
   std::string systemLanguage = "english";
+  // The games on the menu, each behind the button the menu's art places for it.
+  std::vector<MenuGame> menuGames = {};
 };
 
 class Launcher {
@@ -64,6 +69,7 @@ class Launcher {
   HomeMenu& menu() { return *gameMc_; }
   LanguageMenu& languageMenu() { return *languageMenu_; }
   const Library& library() const { return *library_; }
+  MenuMusic& music() { return *music_; }
   // The player's display language, which the launcher shows and each game starts in.
   const std::string& language() const { return languageMenu_->language(); }
 
@@ -85,6 +91,7 @@ class Launcher {
   std::unique_ptr<PausePanel> pausePanel_;
   LanguageStore languageStore_;
   std::unique_ptr<LanguageMenu> languageMenu_;
+  std::unique_ptr<MenuMusic> music_;
   std::unique_ptr<HomeMenu> gameMc_;
   Scope clockScope_;
 };

@@ -4,17 +4,14 @@ which arrows lead on round the ring main1 -> main2 -> main3 -> main4 -> main1.
 A spot is (label, (x, y, w, h) on the stage, what stands there):
   ("clip", name)          a scene clip; the room shows a copy of it under the same name
   ("obj", k, decor)       item k's object lying free, on the furniture `decor` in the close-up
-  ("clue", picture)       a clue picture (g3_pictures), drawn small in the room
-  ("plain", decor)        furniture without content
+  ("clue", picture)       a clue picture (svg/picture_NAME.svg), drawn small in the room
+  ("plain", decor)        furniture without content (svg/decor_NAME.svg in the close-up)
   ("door_lock", clip)     the lock of the door clip `door`; only the close-up shows the clip
-Decor entries (name, x, y, w, h) are furniture drawn into the room's backdrop."""
+The furniture itself is drawn in the room's backdrop, svg/room_LABEL.svg."""
 
 ROOMS = {
     "main1": {
         "title": "The keeper's room", "theme": "keeper",
-        "decor": [("window", 296, 62, 130, 120), ("shelf", 60, 120, 140, 80), ("desk", 172, 236, 236, 150),
-                  ("bed", 40, 300, 180, 110), ("sideboard", 556, 190, 110, 90), ("rug", 400, 372, 180, 70),
-                  ("armchair", 236, 316, 90, 90), ("coat_hook", 598, 58, 80, 56)],
         "spots": [
             ("zoom45", (306, 70, 110, 100), ("plain", "window")),
             ("zoom24", (150, 70, 110, 84), ("clue", "signal_chart")),
@@ -33,7 +30,6 @@ ROOMS = {
     },
     "main2": {
         "title": "The lamp gallery", "theme": "gallery",
-        "decor": [("lens", 290, 66, 150, 170), ("railing", 0, 250, 720, 90), ("sill", 546, 180, 92, 60)],
         "spots": [
             ("zoom46", (306, 86, 118, 130), ("plain", "lens")),
             ("zoom16", (70, 136, 110, 86), ("clip", "zm16")),
@@ -51,8 +47,6 @@ ROOMS = {
     },
     "main3": {
         "title": "The stair", "theme": "stair",
-        "decor": [("stair", 270, 120, 190, 300), ("hook_line", 196, 150, 80, 40), ("step", 360, 300, 90, 60),
-                  ("stool", 500, 296, 100, 90), ("rope_coil", 226, 376, 76, 54)],
         "spots": [
             ("zoom42", (304, 70, 116, 80), ("plain", "stair_top")),
             ("zoom41", (520, 70, 76, 76), ("plain", "porthole")),
@@ -72,8 +66,6 @@ ROOMS = {
     },
     "main4": {
         "title": "The boathouse", "theme": "boathouse",
-        "decor": [("workbench", 180, 250, 140, 110), ("oars", 610, 290, 70, 120), ("lantern", 428, 44, 36, 80),
-                  ("rope_coil", 548, 282, 60, 44)],
         "spots": [
             ("zoom47", (40, 64, 110, 96), ("plain", "net")),
             ("zoom7", (176, 76, 86, 72), ("clip", "zm7")),
@@ -96,3 +88,25 @@ ROOMS = {
 
 # The arrows: previous room on the left edge, next room on the right edge.
 ARROW_AT = {"left": (6, 232), "right": (658, 232)}
+
+# What each close-up shows around its object, seen nearer: the room's wall it hangs on, the
+# table, stool or bench it stands on, the floor, or (the boat) the water. The backdrop is
+# svg/closeup_THEME_SETTING.svg. A clip or a clue picture standing on a table or floor casts
+# a shadow on it, one hung casts a shadow on the wall behind it; the furniture drawings carry
+# their own.
+CLOSEUP_SETTING = {
+    "zoom45": "wall", "zoom24": "wall", "zoom27": "wall", "zoom13": "wall", "zoom25": "wall",
+    "zoom21": "table", "zoom10": "table",
+    "zoom38": "floor", "zoom8": "floor", "zoom1": "floor", "zoom11": "floor", "zoom34": "floor",
+    "zoom46": "floor", "zoom16": "wall", "zoom23": "wall", "zoom28": "wall", "zoom29": "wall", "zoom14": "wall",
+    "zoom12": "floor", "zoom2": "floor", "zoom32": "floor", "zoom3": "floor", "zoom35": "floor",
+    "zoom42": "wall", "zoom41": "wall", "zoom37": "wall", "zoom6": "wall", "zoom17": "wall", "zoom30": "wall",
+    "zoom22": "wall",
+    "zoom31": "table",
+    "zoom4": "floor", "zoom15": "floor", "zoom44": "floor", "zoom19": "floor", "zoom18": "floor",
+    "zoom47": "wall", "zoom7": "wall", "zoom48": "wall", "zoom26": "wall", "zoom40": "wall", "zoom9": "wall",
+    "zoom36": "wall",
+    "zoom39": "table",
+    "zoom20": "floor", "zoom43": "floor", "zoom5": "floor",
+    "zoom33": "water",
+}
