@@ -345,11 +345,11 @@ library refers to each drawing by its file name; the generator never writes a dr
 
 | Room | Shows | Links |
 |---|---|---|
-| "main1" | the study: shelf, window, fireplace, clock, desk, rug, painting, trapdoor | `main2` (right), `main4` (left), `main5` (the trapdoor) |
-| "main2" | the parlour: cupboard, sofa, table, vase, piano, rug | `main1` (left), `main3` (right) |
-| "main3" | the kitchen: panel cupboard, counter, oven, window, bell rack, door, jam jar | `main2` (left), `main4` (right) |
-| "main4" | the garden: tree with bird house, shed with crate, pond, bench, woodpile, gate | `main3` (left), `dmain3` (the back door, to "main3"), `main1` (right) |
-| "main5" | the cellar, without content | `bmain1` (up the stairs, to "main1") |
+| "main1" | the study, lit by its window: bookcase with a globe, painting, curtained window, pedestal desk with a quill, fireplace with candlesticks, long-case clock, rug, trapdoor | `main2` (right), `main4` (left), `main5` (the trapdoor) |
+| "main2" | the parlour, under a pendant lamp: wall cupboard, seascape, sideboard behind a velvet sofa, lace-covered table, vase on its stand, upright piano, rug | `main1` (left), `main3` (right) |
+| "main3" | the kitchen, lit by its window: wall cabinet, copper pans, counter with bread, oven with a kettle, herbs on the sill, bell rack, the jar's shelf, plank door | `main2` (left), `main4` (right) |
+| "main4" | the garden under a high sun: the gate in a brick wall, apple tree with bird house, plinth, birdbath, carved stone, shed with crate, bench, woodpile, pond, flowerbed, bush | `main3` (left), `dmain3` (the back door, to "main3"), `main1` (right) |
+| "main5" | the cellar, lit down the stairs from the trapdoor: barrels, a shelf of bottles and jars, sacks and a crate; nothing to touch but the way up | `bmain1` (up the stairs, to "main1") |
 
 `zoom21A` is a mouse hole in the close-up "zoom21"; it leads to "zoom22".
 
