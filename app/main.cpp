@@ -12,6 +12,7 @@
 #include "app/key_play.hpp"
 #include "app/key_play_commands.hpp"
 #include "platform/device/display_check.hpp"
+#include "platform/device/heap_limits.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -21,6 +22,7 @@
 
 int main(int argc, char** argv) {
   using namespace latchkey;
+  limitHeapArenas();
   AppOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
   if (options.explore) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ struct LauncherServices {
   std::optional<std::string> languageForThisRun = std::nullopt;
   // The language of the system's locale, for a player who has chosen none.
   std::string systemLanguage = "english";
+  // Told when a game has been closed and its module unloaded.
+  std::function<void()> onGameClosed = {};
 };
 
 class Launcher {

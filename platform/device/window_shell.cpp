@@ -266,6 +266,7 @@ int WindowLoop::run() {
         if (!handle(event)) return 0;
     }
     scheduler_.advanceTo(elapsed());
+    renderer_.prefetchLoaded();
     updateCursor();
     if (needsDraw_ || Clip::displayRevision() != drawnRevision_) {
       drawnRevision_ = Clip::displayRevision();

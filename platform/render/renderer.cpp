@@ -490,6 +490,10 @@ void Renderer::prefetch(const Clip& root, int width, int height) {
       impl.svgs.request(item.drawing, item.raster, SvgRasters::Need::Now);
 }
 
+void Renderer::prefetchLoaded() {
+  if (impl_->drawCount > 0) impl_->prefetchAnnounced();
+}
+
 void Renderer::finishPrefetch() {
   impl_->svgs.finishRequests();
 }
