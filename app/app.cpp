@@ -29,13 +29,14 @@ std::unique_ptr<Browser> makeBrowser(bool headless) {
 }  // namespace
 
 App::App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
-         std::filesystem::path assetsDir, const ModuleRegistry& modules)
+         std::filesystem::path assetsDir, const ModuleRegistry& modules, const GameRegistry& games)
     : stage_(stage),
       scheduler_(scheduler),
       assetsDir_(std::move(assetsDir)),
       savesDir_(options.dataDir.empty() ? defaultDataDir()
                                         : std::filesystem::path(options.dataDir)),
       modules_(modules),
+      games_(games),
       adsEnabled_(!options.noAds),
       browser_(makeBrowser(options.headless)),
       sound_(makeSoundService(!options.headless)),
@@ -67,7 +68,7 @@ void App::start() {
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
       launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_), savesDir_,
-      languageForThisRun_, systemLanguage_,
+      languageForThisRun_, systemLanguage_, menuGames(games_),
       // A game closed gives back what it held and is made ready again for its next opening.
       [this] {
         returnFreedMemory();
@@ -80,7 +81,8 @@ void App::start() {
 
 void App::preloadGames() {
   // A library open at the moment is left as it is.
-  for (const std::filesystem::path& file : gameLibraryFiles(assetsDir_)) Library::preload(file);
+  for (const std::filesystem::path& file : gameLibraryFiles(games_, assetsDir_))
+    Library::preload(file);
 }
 
 void App::close() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/game_registry.hpp"
 #include "app/progress_check.hpp"
 #include "engine/core/game_container.hpp"
 #include "launcher/launcher.hpp"
@@ -26,8 +27,10 @@ class Scheduler;
 class App {
  public:
   // Headless runs record what they open and play instead of using the browser and speakers.
+  // The menu offers those of the games that have a menu button.
   App(Stage& stage, Scheduler& scheduler, const AppOptions& options,
-      std::filesystem::path assetsDir, const ModuleRegistry& modules);
+      std::filesystem::path assetsDir, const ModuleRegistry& modules,
+      const GameRegistry& games = shippedGames());
   ~App();
 
   // Throws when the launcher's settings or art are bad.
@@ -66,6 +69,7 @@ class App {
   std::filesystem::path assetsDir_;
   std::filesystem::path savesDir_;
   const ModuleRegistry& modules_;
+  const GameRegistry& games_;
   bool adsEnabled_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<SoundService> sound_;

@@ -29,16 +29,22 @@ CLI::Validator quiet(CLI::Validator check) {
 }
 
 // Every flag the app takes, in the order --help lists them.
-void defineOptions(CLI::App& cli, AppOptions& options) {
+void defineOptions(CLI::App& cli, AppOptions& options, const GameRegistry& games) {
   CLI::Option* headless =
       cli.add_flag("--headless", options.headless, "Run without a window, on a hand-driven clock");
   cli.add_option("--script", options.script,
                  "Run this walkthrough script, then exit (with --headless)")
       ->type_name("FILE")
       ->needs(headless);
+  std::vector<std::string> ids;
+  std::string idList;
+  for (const RegisteredGame& game : games) {
+    idList += (ids.empty() ? "" : "|") + game.id;
+    ids.push_back(game.id);
+  }
   cli.add_option("--game", options.game, "Play one game alone, from its intro")
-      ->type_name("G1|G2|G3")
-      ->check(CLI::IsMember({"G1", "G2", "G3"}).description(""));
+      ->type_name(idList)
+      ->check(CLI::IsMember(ids).description(""));
   cli.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
   cli.add_flag("--no-ads", options.noAds, "Show no advertising");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
@@ -81,11 +87,12 @@ void defineOptions(CLI::App& cli, AppOptions& options) {
 
 }  // namespace
 
-std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options,
+                                    const GameRegistry& games) {
   CLI::App cli{"Latchkey: three room-escape games behind one launcher", "latchkey"};
   cli.formatter(std::make_shared<HelpRows>());
   cli.set_version_flag("--version", "latchkey " LATCHKEY_VERSION);
-  defineOptions(cli, options);
+  defineOptions(cli, options, games);
   cli.footer(inputHelp());
   try {
     cli.parse(argc, argv);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/game_registry.hpp"
+
 namespace latchkey {
 
 struct AppOptions {
@@ -12,7 +14,8 @@ struct AppOptions {
   std::string script;   // empty: no script
   std::string dataDir;  // where saves go; empty: the user's data directory
   bool noAds = false;
-  std::string game;  // G1, G2 or G3 alone, from the start of its timeline; empty: the launcher
+  std::string
+      game;  // one registered game alone, from the start of its timeline; empty: the launcher
   bool fullscreen = false;
   std::string lang;  // a display language code for this run ("ja"); empty: the player's own
 
@@ -28,7 +31,9 @@ struct AppOptions {
 };
 
 // Fills options from the arguments, or returns the exit status when the app should stop now:
-// 0 after --help or --version, 2 after a wrong flag or value (said on stderr).
-std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options);
+// 0 after --help or --version, 2 after a wrong flag or value (said on stderr). --game takes
+// the ids of the games given.
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options,
+                                    const GameRegistry& games = shippedGames());
 
 }  // namespace latchkey

@@ -8,10 +8,10 @@
 
 namespace latchkey {
 
-ExploreSession::ExploreSession(const AppOptions& options)
-    : app_(stage_, scheduler_, options, assetsDir(), modules_),
+ExploreSession::ExploreSession(const AppOptions& options, const GameRegistry& games)
+    : app_(stage_, scheduler_, options, assetsDir(), modules_, games),
       runner_(stage_, scheduler_, renderer_, [this]() -> Clip& { return app_.scriptRoot(); }) {
-  registerGames(modules_, {app_.sound(), app_.savesDir(), !options.noAds});
+  registerGames(modules_, games, {app_.sound(), app_.savesDir(), !options.noAds});
   app_.start();
   addAppCommands(runner_, app_);
 }

@@ -12,6 +12,7 @@
 
 #include "app/app.hpp"
 #include "app/command_line.hpp"
+#include "app/game_registry.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"
@@ -33,7 +34,7 @@ class ExploreSession {
   static constexpr double kQuietMs = 5000;
 
   // options.dataDir is the saves folder.
-  explicit ExploreSession(const AppOptions& options);
+  explicit ExploreSession(const AppOptions& options, const GameRegistry& games = shippedGames());
   ~ExploreSession();
   ExploreSession(const ExploreSession&) = delete;
   ExploreSession& operator=(const ExploreSession&) = delete;

@@ -104,9 +104,9 @@ AppOptions sessionOptions(const AppOptions& options, const fs::path& saves) {
   return o;
 }
 
-ReplayResult replayOnce(const AppOptions& options, const RunFolder& folder,
-                        const std::vector<std::string>& lines) {
-  ExploreSession session(sessionOptions(options, folder.fresh("replay")));
+ReplayResult replayOnce(const AppOptions& options, const GameRegistry& games,
+                        const RunFolder& folder, const std::vector<std::string>& lines) {
+  ExploreSession session(sessionOptions(options, folder.fresh("replay")), games);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (std::optional<ExploreFault> fault = session.step(lines[i])) return std::pair{i, *fault};
   return std::nullopt;
@@ -163,13 +163,13 @@ fs::path writeFailure(const AppOptions& options, const ExploreFault& fault,
   return file;
 }
 
-int fail(const AppOptions& options, const RunFolder& folder, const ExploreFault& fault,
-         std::vector<std::string> lines, std::ostream& err) {
+int fail(const AppOptions& options, const GameRegistry& games, const RunFolder& folder,
+         const ExploreFault& fault, std::vector<std::string> lines, std::ostream& err) {
   std::size_t explored = lines.size();
   err << "\nexplore " << runName(options) << ": the rule \"" << fault.invariant
       << "\" broke at event " << explored << ": " << fault.message << "\n";
   Replay replay = [&](const std::vector<std::string>& candidate) {
-    return replayOnce(options, folder, candidate);
+    return replayOnce(options, games, folder, candidate);
   };
   ReplayResult again = replay(lines);
   bool replays = again && sameFault(again->second, fault);
@@ -243,24 +243,26 @@ std::vector<std::string> eventsOf(const std::string& file) {
   return lines;
 }
 
-int shrinkScript(const AppOptions& options, std::ostream& out, std::ostream& err) {
+int shrinkScript(const AppOptions& options, const GameRegistry& games, std::ostream& out,
+                 std::ostream& err) {
   RunFolder folder(options.dataDir);
   std::vector<std::string> lines = eventsOf(options.shrink);
-  ReplayResult result = replayOnce(options, folder, lines);
+  ReplayResult result = replayOnce(options, games, folder, lines);
   if (!result) {
     out << options.shrink << ": replayed " << lines.size() << " events, no fault\n";
     return 0;
   }
   lines.resize(result->first + 1);
-  return fail(options, folder, result->second, lines, err);
+  return fail(options, games, folder, result->second, lines, err);
 }
 
 }  // namespace
 
-int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
-  if (!options.shrink.empty()) return shrinkScript(options, out, err);
+int explore(const AppOptions& options, std::ostream& out, std::ostream& err,
+            const GameRegistry& games) {
+  if (!options.shrink.empty()) return shrinkScript(options, games, out, err);
   RunFolder folder(options.dataDir);
-  ExploreSession session(sessionOptions(options, folder.fresh("play")));
+  ExploreSession session(sessionOptions(options, folder.fresh("play")), games);
   ExploreEvents events(options.seed);
   std::optional<Journal> journal(options);
   Coverage coverage;
@@ -290,7 +292,7 @@ int explore(const AppOptions& options, std::ostream& out, std::ostream& err) {
   auto failed = [&](const ExploreFault& fault) {
     journal->close();
     journal.reset();
-    return fail(options, folder, fault, lines, err);
+    return fail(options, games, folder, fault, lines, err);
   };
 
   auto started = Clock::now();

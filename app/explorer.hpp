@@ -12,9 +12,11 @@
 #include <ostream>
 
 #include "app/command_line.hpp"
+#include "app/game_registry.hpp"
 
 namespace latchkey {
 
-int explore(const AppOptions& options, std::ostream& out, std::ostream& err);
+int explore(const AppOptions& options, std::ostream& out, std::ostream& err,
+            const GameRegistry& games = shippedGames());
 
 }  // namespace latchkey

@@ -1,22 +1,30 @@
 #include "app/games.hpp"
 
-#include "games/g1/g1_game.hpp"
-#include "games/g2/g2_game.hpp"
-#include "games/g3/g3_game.hpp"
-
 namespace latchkey {
 
-void registerGames(ModuleRegistry& modules, const engine::GameModuleServices& services) {
-  modules.add("G1", engine::gameModuleFactory<g1::G1Game>("games/g1", services));
-  modules.add("G2", engine::gameModuleFactory<g2::G2Game>("games/g2", services));
-  modules.add("G3", engine::gameModuleFactory<g3::G3Game>("games/g3", services));
+void registerGames(ModuleRegistry& modules, const GameRegistry& games,
+                   const engine::GameModuleServices& services) {
+  for (const RegisteredGame& game : games)
+    modules.add(game.id, game.factory(game.folder, services));
 }
 
-std::vector<std::filesystem::path> gameLibraryFiles(const std::filesystem::path& assetsDir) {
+void registerGames(ModuleRegistry& modules, const engine::GameModuleServices& services) {
+  registerGames(modules, shippedGames(), services);
+}
+
+std::vector<std::filesystem::path> gameLibraryFiles(const GameRegistry& games,
+                                                    const std::filesystem::path& assetsDir) {
   std::vector<std::filesystem::path> files;
-  for (const char* folder : {"games/g1", "games/g2", "games/g3"})
-    files.push_back(assetsDir / folder / "art" / "library.json");
+  for (const RegisteredGame& game : games)
+    if (!game.menuButton.empty()) files.push_back(assetsDir / game.folder / "art" / "library.json");
   return files;
+}
+
+std::vector<launcher::MenuGame> menuGames(const GameRegistry& games) {
+  std::vector<launcher::MenuGame> menu;
+  for (const RegisteredGame& game : games)
+    if (!game.menuButton.empty()) menu.push_back({game.id, game.menuButton, game.menuFrame});
+  return menu;
 }
 
 }  // namespace latchkey

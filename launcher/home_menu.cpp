@@ -5,39 +5,36 @@
 #include "launcher/launcher.hpp"
 #include "launcher/link_clip.hpp"
 #include "launcher/load_problem.hpp"
+#include "platform/art/library.hpp"
 
 namespace latchkey::launcher {
 
-struct HomeMenu::Game {
-  const char* module;
-  const char* label;
-  std::unique_ptr<ModuleHolder> HomeMenu::*holder;
-  void (HomeMenu::*homeAction)(Event&);
-};
-
-const HomeMenu::Game HomeMenu::kGames[3] = {
-    {"G1", "s1", &HomeMenu::myLoader, &HomeMenu::homefun1},
-    {"G2", "s2", &HomeMenu::my2ndLoader, &HomeMenu::homefun2},
-    {"G3", "s3", &HomeMenu::my3rdLoader, &HomeMenu::homefun3},
-};
-
-HomeMenu::HomeMenu(Clip& gameMc, Launcher& root) : gameMc(gameMc), root_(root) {
+HomeMenu::HomeMenu(Clip& gameMc, Launcher& root, const std::vector<MenuGame>& games)
+    : gameMc(gameMc), root_(root) {
+  games_.reserve(games.size());
+  for (const MenuGame& game : games) {
+    if (!gameMc.child(game.button))
+      throw ArtError("the menu has no button " + game.button + " for " + game.module);
+    if (!gameMc.frameOfLabel(game.frame))
+      throw ArtError("the menu has no frame " + game.frame + " for " + game.module);
+    games_.push_back({game, nullptr});
+  }
   gameMc.setFrameAction(1, [this] { entryFrame(); });
   gameMc.setFrameAction(*gameMc.frameOfLabel("start"), [this] { startFrame(); });
-  for (const Game& game : kGames)
-    gameMc.setFrameAction(*gameMc.frameOfLabel(game.label), [this, &game] { gameFrame(game); });
+  for (Game& game : games_)
+    gameMc.setFrameAction(*gameMc.frameOfLabel(game.menu.frame),
+                          [this, &game] { gameFrame(game); });
 }
 
 std::optional<std::string> HomeMenu::openModule() const {
-  for (const Game& game : kGames)
-    if (const auto& holder = this->*game.holder; holder && holder->module()) return game.module;
+  for (const Game& game : games_)
+    if (game.holder && game.holder->module()) return game.menu.module;
   return std::nullopt;
 }
 
 LoadedModule* HomeMenu::openGame() const {
-  for (const Game& game : kGames)
-    if (const auto& holder = this->*game.holder; holder && holder->module())
-      return holder->module();
+  for (const Game& game : games_)
+    if (game.holder && game.holder->module()) return game.holder->module();
   return nullptr;
 }
 
@@ -48,55 +45,33 @@ void HomeMenu::entryFrame() {
 
 void HomeMenu::startFrame() {
   gameMc.stop();
-  myLoader = newHolder();
-  my2ndLoader = newHolder();
-  my3rdLoader = newHolder();
-  gameMc.child("b1")->on(EventType::Touch, this, &HomeMenu::Firstload);
-  gameMc.child("b2")->on(EventType::Touch, this, &HomeMenu::Secondload);
-  gameMc.child("b3")->on(EventType::Touch, this, &HomeMenu::Thirdload);
+  for (Game& game : games_) {
+    game.holder = newHolder();
+    gameMc.child(game.menu.button)
+        ->on(EventType::Touch, HandlerKey::named(this, "load"),
+             [this, &game](Event&) { loadGame(game); });
+  }
   bindLinkClip(*gameMc.child("makerLogo"), [this](Event& e) { logofun(e); });
   bindLinkClip(*gameMc.child("storeBadge"), [this](Event& e) { logofun2(e); });
   root_.languageMenu().bind(gameMc);
 }
 
-void HomeMenu::gameFrame(const Game& game) {
+void HomeMenu::gameFrame(Game& game) {
   Clip& home = *gameMc.child("home");
-  home.on(EventType::Touch, this, game.homeAction);
-  gameMc.child("m1")->addChild((this->*game.holder)->clipPtr());
+  // One home action at a time: the one of the game shown.
+  home.on(EventType::Touch, HandlerKey::named(this, "home"),
+          [this, &game](Event&) { closeGame(game); });
+  gameMc.child("m1")->addChild(game.holder->clipPtr());
   bindAdClip(
       *gameMc.child("adMc"), home, [this] { return ad_val; }, root_.ads(), root_.pausePanel());
 }
 
-void HomeMenu::Firstload(Event&) {
-  loader1();
-}
-
-void HomeMenu::Secondload(Event&) {
-  loader2();
-}
-
-void HomeMenu::Thirdload(Event&) {
-  loader3();
-}
-
-void HomeMenu::loader1() {
-  loadGame(kGames[0]);
-}
-
-void HomeMenu::loader2() {
-  loadGame(kGames[1]);
-}
-
-void HomeMenu::loader3() {
-  loadGame(kGames[2]);
-}
-
-void HomeMenu::loadGame(const Game& game) {
-  auto& holder = this->*game.holder;
+void HomeMenu::loadGame(Game& game) {
+  auto& holder = game.holder;
   holder = newHolder();
-  holder->load(game.module,
+  holder->load(game.menu.module,
                [this, &holder](Clip::Ptr moduleRoot) { loading(moduleRoot, holder->failure()); });
-  gameMc.gotoAndStop(game.label);
+  gameMc.gotoAndStop(game.menu.frame);
 }
 
 void HomeMenu::loading(const Clip::Ptr& moduleRoot, const std::string& failure) {
@@ -122,20 +97,8 @@ void HomeMenu::loading(const Clip::Ptr& moduleRoot, const std::string& failure) 
   if (Clip* likePopup = timeline->child("Fbmc")) likePopup->setVisible(false);
 }
 
-void HomeMenu::homefun1(Event&) {
-  closeGame(kGames[0]);
-}
-
-void HomeMenu::homefun2(Event&) {
-  closeGame(kGames[1]);
-}
-
-void HomeMenu::homefun3(Event&) {
-  closeGame(kGames[2]);
-}
-
-void HomeMenu::closeGame(const Game& game) {
-  auto& holder = this->*game.holder;
+void HomeMenu::closeGame(Game& game) {
+  auto& holder = game.holder;
   gameMc.child("m1")->removeChild(&holder->clip());
   holder->unload();
   holder.reset();

@@ -1,14 +1,17 @@
 // The home menu (Symbol3_1, the root's gameMc) and the module host. Frame "start" is the
-// menu; frames "s1" to "s3" show game 1 to 3. A game button loads its module afresh into a
-// new holder, shows the game's frame at once and, when the load completes, sends the
-// module's game timeline to its "game" scene. The home button unloads the module, with
-// everything it started, and returns to the menu.
+// menu; each game on it has a button ("b1") and a frame that shows it ("s1"), both placed by
+// the menu's art, and a holder of its own. A game button loads its module afresh into a new
+// holder, shows the game's frame at once and, when the load completes, sends the module's
+// game timeline to its "game" scene. The home button unloads the module, with everything it
+// started, and returns to the menu.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "launcher/menu_game.hpp"
 #include "platform/modules/module_holder.hpp"
 #include "platform/stage/clip.hpp"
 
@@ -18,7 +21,8 @@ class Launcher;
 
 class HomeMenu {
  public:
-  HomeMenu(Clip& gameMc, Launcher& root);
+  // Throws ArtError when the menu's art has no button or frame for one of the games.
+  HomeMenu(Clip& gameMc, Launcher& root, const std::vector<MenuGame>& games);
 
   // The module loaded and shown ("G1"), or nothing on the menu, while loading, or when the
   // module could not be made.
@@ -26,26 +30,18 @@ class HomeMenu {
   LoadedModule* openGame() const;
 
  private:
-  struct Game;
-  static const Game kGames[3];
+  struct Game {
+    MenuGame menu;
+    std::unique_ptr<ModuleHolder> holder;
+  };
 
   void entryFrame();
   void startFrame();
-  void gameFrame(const Game& game);
+  void gameFrame(Game& game);
 
-  void Firstload(Event&);
-  void Secondload(Event&);
-  void Thirdload(Event&);
-  void loader1();
-  void loader2();
-  void loader3();
-  void loadGame(const Game& game);
+  void loadGame(Game& game);
   void loading(const Clip::Ptr& moduleRoot, const std::string& failure);
-
-  void homefun1(Event&);
-  void homefun2(Event&);
-  void homefun3(Event&);
-  void closeGame(const Game& game);
+  void closeGame(Game& game);
 
   void logofun(Event&);
   void logofun2(Event&);
@@ -55,9 +51,8 @@ class HomeMenu {
   Clip& gameMc;
   Launcher& root_;
   bool ad_val = false;
-  std::unique_ptr<ModuleHolder> myLoader;
-  std::unique_ptr<ModuleHolder> my2ndLoader;
-  std::unique_ptr<ModuleHolder> my3rdLoader;
+  // One per game on the menu, in menu order; never resized, so handlers may keep a game.
+  std::vector<Game> games_;
   Clip::Ptr mclip;
   Clip::Ptr loadProblem_;
 };

@@ -25,7 +25,7 @@ Launcher::Launcher(LauncherServices services)
   pausePanel_ = std::make_unique<PausePanel>(*root_->child("pauseMclip"), *ads_,
                                              [this] { resumeOpenGame(); });
   bindWaitClip(*root_->child("waitMc"), *ads_, *pausePanel_);
-  gameMc_ = std::make_unique<HomeMenu>(*root_->child("gameMc"), *this);
+  gameMc_ = std::make_unique<HomeMenu>(*root_->child("gameMc"), *this, services_.menuGames);
   ads_->AdMobExample1();
   services_.stage.root().addChild(root_);
 }

@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "launcher/home_menu.hpp"
 #include "launcher/language_menu.hpp"
 #include "launcher/language_store.hpp"
 #include "launcher/launcher_ads.hpp"
 #include "launcher/launcher_settings.hpp"
+#include "launcher/menu_game.hpp"
 #include "launcher/mobile_ads_choice.hpp"
 #include "launcher/pause_panel.hpp"
 #include "platform/art/library.hpp"
@@ -46,6 +48,8 @@ struct LauncherServices {
   std::optional<std::string> languageForThisRun = std::nullopt;
   // The language of the system's locale, for a player who has chosen none.
   std::string systemLanguage = "english";
+  // The games on the menu, each behind the button the menu's art places for it.
+  std::vector<MenuGame> menuGames = {};
   // Told when a game has been closed and its module unloaded.
   std::function<void()> onGameClosed = {};
 };

@@ -1,5 +1,5 @@
-// Every script beside this file walks the fixture game as a player would; each runs on a
-// fresh session with empty saves and must reach its end.
+// Every script beside this file (the folder's CMakeLists.txt aside) walks the fixture game as
+// a player would; each runs on a fresh session with empty saves and must reach its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,8 @@ std::filesystem::path scriptsDir() {
 std::vector<std::string> scriptNames() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(scriptsDir()))
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".txt" && entry.path().stem() != "CMakeLists")
+      names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/games.hpp"
 #include "fixture_game.hpp"
 #include "launcher/data.hpp"
 #include "launcher/launcher.hpp"
@@ -26,13 +27,22 @@ class LauncherTest : public ::testing::Test {
 
   void start() {
     launcher = std::make_unique<launcher::Launcher>(
-        launcher::LauncherServices{stage, scheduler, sound, browser, modules, LATCHKEY_SOURCE_DIR,
+        launcher::LauncherServices{stage,
+                                   scheduler,
+                                   sound,
+                                   browser,
+                                   modules,
+                                   LATCHKEY_SOURCE_DIR,
                                    [this](const AdSettings&, Clip::Ptr) {
                                      auto spy = std::make_unique<SpyMobileAds>();
                                      spy->isSupported = adsSupported;
                                      ads = spy.get();
                                      return spy;
-                                   }});
+                                   },
+                                   {},
+                                   std::nullopt,
+                                   "english",
+                                   menuGames(shippedGames())});
   }
 
   void SetUp() override { start(); }

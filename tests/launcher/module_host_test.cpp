@@ -93,6 +93,42 @@ TEST_F(ModuleHostTest, OpeningAGameAgainLoadsAFreshCopy) {
   EXPECT_EQ(activity.gameScenes, 2);
 }
 
+TEST_F(ModuleHostTest, HomeClosesTheGameShownAfterAnotherWasOpenedAndClosed) {
+  open("b1");
+  tap("gameMc.home");
+  open("b2");
+  ASSERT_EQ(launcher->menu().openModule(), "G2");
+  tap("gameMc.home");
+  EXPECT_EQ(menu().labelOfCurrentFrame(), "start");
+  EXPECT_EQ(activity.destroyed, 2);
+  EXPECT_FALSE(launcher->menu().openModule());
+}
+
+TEST_F(ModuleHostTest, AGameWhoseMenuButtonTheArtLacksIsRefusedByName) {
+  launcher.reset();
+  for (const launcher::MenuGame& game :
+       {launcher::MenuGame{"G4", "b4", "s1"}, launcher::MenuGame{"G4", "b1", "s4"}}) {
+    try {
+      launcher::Launcher refused(launcher::LauncherServices{
+          stage,
+          scheduler,
+          sound,
+          browser,
+          modules,
+          LATCHKEY_SOURCE_DIR,
+          [](const AdSettings&, Clip::Ptr) { return std::make_unique<SpyMobileAds>(); },
+          {},
+          std::nullopt,
+          "english",
+          {game}});
+      ADD_FAILURE() << "the menu took " << game.button << " and " << game.frame;
+    } catch (const ArtError& e) {
+      const std::string missing = game.button == "b4" ? "button b4" : "frame s4";
+      EXPECT_EQ(e.what(), "the menu has no " + missing + " for G4");
+    }
+  }
+}
+
 TEST_F(ModuleHostTest, ClosingTheLauncherUnloadsTheOpenGame) {
   open("b2");
   launcher.reset();

@@ -2,9 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -24,13 +22,7 @@ std::string quoted(const fs::path& path) {
 }  // namespace
 
 fs::path appBinary() {
-  std::array<char, 4096> buffer{};
-  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (length <= 0) return {};
-  return fs::path(std::string(buffer.data(), static_cast<std::size_t>(length)))
-             .parent_path()
-             .parent_path() /
-         "app" / "latchkey";
+  return LATCHKEY_APP;
 }
 
 TempDir::TempDir(const fs::path& parent) {

@@ -8,7 +8,7 @@
 
 namespace latchkey::testing {
 
-// The app beside the tests in the build tree: <build>/app/latchkey.
+// The program the build tree made, which this test program is built after.
 std::filesystem::path appBinary();
 
 // A fresh folder (in the system's temporary folder unless a parent is given), removed with

@@ -1,8 +1,6 @@
 """The controls that a game's rules work inside its scene clips: turning dials, press
-buttons, the lock button beside a dial lock, and the meter of a click puzzle. The shapes are
+buttons, two-frame buttons and the meter of a click puzzle. The shapes are
 the same in every game; each game gives its own colours, sizes and symbol names."""
-from art_common import svg
-
 INK = "#3b2416"
 
 
@@ -29,43 +27,12 @@ def press_button(symbols, name, size, up, down, number, text_size):
     return two_frame_button(symbols, name, size, up, down, [number_text(number, text_size, size, size - 4)])
 
 
-def lock_button(symbols, name, ring, metal, open_ring, open_metal):
-    """The 64-unit button beside a dial lock: a shut padlock on frame 1, open on frame 2."""
-    ready = svg("lockbtn_ready", 64, 64,
-                f'<circle cx="32" cy="32" r="29" fill="{ring}" stroke="{metal}" stroke-width="4"/>'
-                f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{metal}"/>'
-                f'<path d="M24 30 L24 22 Q32 12 40 22 L40 30" fill="none" stroke="{metal}" stroke-width="4"/>'
-                f'<circle cx="32" cy="40" r="3" fill="{ring}"/>')
-    opened = svg("lockbtn_open", 64, 64,
-                 f'<circle cx="32" cy="32" r="29" fill="{open_ring}" stroke="{open_metal}" stroke-width="4"/>'
-                 f'<rect x="20" y="30" width="24" height="20" rx="3" fill="{open_metal}"/>'
-                 f'<path d="M24 30 L24 18 Q32 8 40 18" fill="none" stroke="{open_metal}" stroke-width="4"/>')
-    return two_frame_button(symbols, name, 64, ready, opened)
-
-
-def dial_face(w, h, fill, edge, edge_width, rx, band=None):
-    """A dial's card, w by h, with a shaded band of height band at its top and bottom when
-    given, so that it reads as a drum that turns."""
-    body = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{rx}" fill="{fill}" '
-            f'stroke="{edge}" stroke-width="{edge_width}"/>')
-    if band:
-        body += (f'<rect x="4" y="4" width="{w - 8}" height="{band}" rx="3" fill="#000" fill-opacity="0.12"/>'
-                 f'<rect x="4" y="{h - 4 - band}" width="{w - 8}" height="{band}" rx="3" fill="#000" fill-opacity="0.12"/>')
-    return body
-
-
 def number_dial(symbols, name, face, w, h, frames, text_size):
     """A dial on the drawing face that shows 1 to frames - 1, one a frame; its last frame is
     blank, and a turning dial never rests there. text_size(value) sizes each number."""
     layers = [{"svg": face}] + [number_text(v, text_size(v), w, h, frames=v) for v in range(1, frames)]
     symbols[name] = {"frames": frames, "handCursor": True, "hitArea": [0, 0, w, h], "layers": layers}
     return name
-
-
-def meter_track(w, h, fill, edge):
-    """The rounded track a meter fills."""
-    return (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{h // 2 - 1}" fill="{fill}" '
-            f'stroke="{edge}" stroke-width="2"/>')
 
 
 def meter(symbols, name, frames, track, fill_symbol, at, keys=None, ease=None):

@@ -1,15 +1,7 @@
-"""Writing a game's art library: clearing the old drawings before a run, and writing
-library.json with the symbols in name order so that a rerun gives the same file."""
+"""Writing a game's library.json with the symbols in name order, so that a rerun gives the
+same file."""
 import json
 import os
-import shutil
-
-
-def clear_drawings(art_dir):
-    """Removes art_dir/svg/, so that no drawing a table no longer names is left behind."""
-    svg_dir = os.path.join(art_dir, "svg")
-    if os.path.isdir(svg_dir):
-        shutil.rmtree(svg_dir)
 
 
 def write_library(art_dir, symbols, engine_include, drop=()):

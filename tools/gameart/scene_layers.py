@@ -1,25 +1,12 @@
-"""Symbols and layers that every game places on its scenes in the same way: the faint
+"""Symbols and layers that every game places on its scenes in the same way: the undrawn
 hotspot scaled over what it opens, the arrows to other rooms, clips and objects fitted into
-a rectangle or centred at their natural size, the card under the inspect views, and the
-inventory slot with one frame an item."""
-import os
-import re
-
-import art_common
-
-ARROW_TURN = {"right": 0, "down": 90, "left": 180, "up": 270}
+a rectangle or centred at their natural size, the cover and card under the inspect views,
+and the inventory slot with one frame an item. Drawings are given by their library paths."""
 
 
-def drawing_size(rel):
-    """Width and height of a drawing already written, read from its svg element."""
-    with open(os.path.join(art_common.OUT, rel)) as fh:
-        head = fh.read(300)
-    w, h = re.search(r'width="([\d.]+)" height="([\d.]+)"', head).groups()
-    return float(w), float(h)
-
-
-def natural_size(symbols, name):
-    """The size of a symbol's first layer: its drawing's own size unless the layer sets one."""
+def natural_size(symbols, name, drawing_size):
+    """The size of a symbol's first layer: its drawing's own size (drawing_size(path)) unless
+    the layer sets one."""
     layer = symbols[name]["layers"][0]
     w, h = drawing_size(layer["svg"])
     return float(layer.get("width", w)), float(layer.get("height", h))
@@ -59,12 +46,11 @@ def object_in(k, symbol, rect, frame):
             "x": rect[0] + (rect[2] - s) / 2, "y": rect[1] + (rect[3] - s) / 2, "scale": round(s / 64, 4)}
 
 
-def hotspot_symbol(symbols, name, fill, opacity):
-    """A 100 by 100 touch area with the pointing hand, all but see-through."""
+def hotspot_symbol(symbols, name):
+    """A 100 by 100 touch area with the pointing hand and nothing drawn: a hotspot is known
+    by the object the room draws under it, never by a box of its own."""
     if name not in symbols:
-        symbols[name] = {"handCursor": True, "hitArea": [0, 0, 100, 100], "layers": [
-            {"svg": art_common.svg("hotspot", 100, 100, '<rect x="1" y="1" width="98" height="98" rx="12" '
-                                                        f'fill="{fill}" fill-opacity="{opacity}"/>')}]}
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, 100, 100]}
     return name
 
 
@@ -76,34 +62,21 @@ def hotspot(label, rect, frame, symbol):
 
 
 def arrow_symbol(symbols, prefix, direction, drawing, size=56):
-    """prefix + Arrow + direction: a size-square button whose drawing(turn) points right
-    when turn is 0 and is turned by turn degrees for the other directions."""
+    """prefix + Arrow + direction: a size-square button showing the drawing."""
     name = f"{prefix}Arrow{direction.capitalize()}"
     if name not in symbols:
-        symbols[name] = {"handCursor": True, "hitArea": [0, 0, size, size], "layers": [{"svg": art_common.svg(
-            f"arrow_{direction}", size, size, drawing(ARROW_TURN[direction]))}]}
+        symbols[name] = {"handCursor": True, "hitArea": [0, 0, size, size], "layers": [{"svg": drawing}]}
     return name
 
 
-def inventory_slot(symbols, count, icon_svg):
+def inventory_slot(symbols, count, icon):
     """InventorySlot: frame k shows item k, 48 by 48 inside the 56 by 56 slot."""
-    layers = [{"svg": icon_svg(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48}
+    layers = [{"svg": icon(k), "frames": k, "x": 4, "y": 4, "width": 48, "height": 48}
               for k in range(1, count + 1)]
     symbols["InventorySlot"] = {"frames": count, "hitArea": [0, 0, 56, 56], "layers": layers}
 
 
-def inspect_drawings(fill, edge, edge_width, rim, dim, dim_opacity):
-    """Writes what lies under every inspect view, in the game's colours: the card the item is
-    shown on (560 by 380) and the cover that dims the play area. Returns (cover, card)."""
-    card = art_common.svg("item_view_card", 560, 380,
-                          '<rect x="4" y="8" width="552" height="368" rx="20" fill="#000" fill-opacity="0.35"/>'
-                          f'<rect x="2" y="2" width="552" height="368" rx="20" fill="{fill}" stroke="{edge}" stroke-width="{edge_width}"/>'
-                          f'<rect x="16" y="16" width="524" height="340" rx="12" fill="none" stroke="{rim}" stroke-width="2"/>')
-    cover = art_common.svg("item_view_dim", 720, 436, f'<rect width="720" height="436" fill="{dim}" fill-opacity="{dim_opacity}"/>')
-    return cover, card
-
-
-def inspect_backing(drawings, frame):
-    """The cover over the play area and the card centred on it, on one inspect view's frame."""
-    cover, card = drawings
+def inspect_backing(cover, card, frame):
+    """The cover that dims the play area and the card centred on it (560 by 380), on one
+    inspect view's frame."""
     return [{"svg": cover, "frames": frame, "x": 0, "y": 44}, {"svg": card, "frames": frame, "x": 80, "y": 72}]

@@ -1,7 +1,7 @@
 """The game timeline gameMc that every game's library holds: its labelled frames, the paths
 of the named parts inside a scene's clips, and the assembly of the game's own layers with
 the engine's pieces on top."""
-from engine_pieces import engine_layers
+from gameart.engine_pieces import engine_layers
 
 LABELS = (["add", "start", "inst", "game", "main1", "main2", "main3", "main4", "main5"]
           + [f"zoom{n}" for n in range(1, 49)] + ["zoom61", "zoom62"]

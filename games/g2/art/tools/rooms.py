@@ -4,14 +4,15 @@ Each spot is a close-up's hotspot: its label, its rectangle and what it shows th
 also what its close-up shows:
   ("obj", K, stand)  item K lying free on a piece of furniture
   ("clip", name)     a scene clip (the room shows a copy under the same name)
-  ("clue", name)     a clue picture (clues.CLUES)
-  ("decor", name)    furniture only (a plain close-up)
+  ("clue", name)     a clue picture (svg/clue_<name>.svg)
+  ("decor", name)    furniture only (svg/decor_<name>.svg, a plain close-up)
+A room's backdrop (svg/room_<label>.svg) draws the furniture of every spot where the spot
+lies; the theme names the backdrop its close-ups share (svg/closeup_<theme>.svg).
 Arrows: (target room, direction, x, y). Turning right leads to the next room of the ring
 main1, main2, main3, main4; turning left to the previous one."""
 
 ROOMS = {
     "main1": {"title": "Workbench vault", "theme": "workbench",
-              "decor": [("workbench", 40, 276, 460, 150)],
               "spots": [
                   ("zoom29", (74, 70, 150, 119), ("clip", "zm29_mc")),
                   ("zoom28", (236, 76, 96, 67), ("clue", "counts")),
@@ -30,7 +31,6 @@ ROOMS = {
               ],
               "nav": [("main4", "left", 6, 226), ("main2", "right", 658, 226)]},
     "main2": {"title": "Clock gallery", "theme": "gallery",
-              "decor": [],
               "spots": [
                   ("zoom26", (76, 70, 170, 128), ("clip", "zm26_mc")),
                   ("zoom16", (270, 62, 170, 150), ("clip", "zm16_mc")),
@@ -43,7 +43,6 @@ ROOMS = {
               ],
               "nav": [("main1", "left", 6, 226), ("main3", "right", 658, 226)]},
     "main3": {"title": "Boiler room", "theme": "boiler",
-              "decor": [],
               "spots": [
                   ("zoom33", (262, 58, 210, 185), ("clip", "zm33_mc")),
                   ("zoom4", (72, 68, 150, 119), ("clip", "zm4_mc")),
@@ -61,7 +60,6 @@ ROOMS = {
               ],
               "nav": [("main2", "left", 6, 226), ("main4", "right", 658, 226)]},
     "main4": {"title": "Storeroom", "theme": "store",
-              "decor": [],
               "spots": [
                   ("zoom14", (72, 68, 150, 119), ("clip", "zm14_mc")),
                   ("zoom5", (236, 110, 170, 43), ("clue", "clocks")),
@@ -83,11 +81,3 @@ ROOMS = {
 # Where an object rests on its furniture: the height in the furniture's 100 by 100 box.
 STAND_TOP = {"pedestal": 47, "drawer": 66, "books": 44, "stool": 44, "toolbox": 55, "ledge": 57,
              "tray": 70, "key_hooks": 64}
-
-# Room themes: brick, mortar tint, floor, floor line.
-THEMES = {
-    "workbench": {"brick": "#8e4a32", "floor": "#5a4638", "line": "#3e3026", "lamp": (360, 120)},
-    "gallery": {"brick": "#7a5a48", "floor": "#4a3a30", "line": "#2e241e", "lamp": (400, 100)},
-    "boiler": {"brick": "#74706a", "floor": "#4a4642", "line": "#2e2c2a", "lamp": (380, 90)},
-    "store": {"brick": "#8a6436", "floor": "#52402c", "line": "#34281c", "lamp": (330, 110)},
-}

@@ -3,15 +3,7 @@ the way the engine places layers, so that the generator can refuse a layout that
 target under a piece laid over every game (the launcher's home button)."""
 import math
 
-from scene_layers import drawing_size
-
-_sizes = {}  # every scene asks again for the same drawings
-
-
-def _svg_size(rel):
-    if rel not in _sizes:
-        _sizes[rel] = drawing_size(rel)
-    return _sizes[rel]
+from drawings import size as drawing_size
 
 
 def _placements(layer):
@@ -80,7 +72,7 @@ def symbol_bounds(symbols, name):
         elif "width" in layer and "height" in layer:
             size = (0, 0, layer["width"], layer["height"])
         elif "svg" in layer:
-            size = (0, 0, *_svg_size(layer["svg"]))
+            size = (0, 0, *drawing_size(layer["svg"]))
         else:
             continue
         if size:

@@ -4,17 +4,14 @@ which arrows lead on round the ring main1 -> main2 -> main3 -> main4 -> main1.
 A spot is (label, (x, y, w, h) on the stage, what stands there):
   ("clip", name)          a scene clip; the room shows a copy of it under the same name
   ("obj", k, decor)       item k's object lying free, on the furniture `decor` in the close-up
-  ("clue", picture)       a clue picture (g3_pictures), drawn small in the room
-  ("plain", decor)        furniture without content
+  ("clue", picture)       a clue picture (svg/picture_NAME.svg), drawn small in the room
+  ("plain", decor)        furniture without content (svg/decor_NAME.svg in the close-up)
   ("door_lock", clip)     the lock of the door clip `door`; only the close-up shows the clip
-Decor entries (name, x, y, w, h) are furniture drawn into the room's backdrop."""
+The furniture itself is drawn in the room's backdrop, svg/room_LABEL.svg."""
 
 ROOMS = {
     "main1": {
         "title": "The keeper's room", "theme": "keeper",
-        "decor": [("window", 296, 62, 130, 120), ("shelf", 60, 120, 140, 80), ("desk", 172, 236, 236, 150),
-                  ("bed", 40, 300, 180, 110), ("sideboard", 556, 190, 110, 90), ("rug", 400, 372, 180, 70),
-                  ("armchair", 236, 316, 90, 90), ("coat_hook", 598, 58, 80, 56)],
         "spots": [
             ("zoom45", (306, 70, 110, 100), ("plain", "window")),
             ("zoom24", (150, 70, 110, 84), ("clue", "signal_chart")),
@@ -33,7 +30,6 @@ ROOMS = {
     },
     "main2": {
         "title": "The lamp gallery", "theme": "gallery",
-        "decor": [("lens", 290, 66, 150, 170), ("railing", 0, 250, 720, 90), ("sill", 546, 180, 92, 60)],
         "spots": [
             ("zoom46", (306, 86, 118, 130), ("plain", "lens")),
             ("zoom16", (70, 136, 110, 86), ("clip", "zm16")),
@@ -51,8 +47,6 @@ ROOMS = {
     },
     "main3": {
         "title": "The stair", "theme": "stair",
-        "decor": [("stair", 270, 120, 190, 300), ("hook_line", 196, 150, 80, 40), ("step", 360, 300, 90, 60),
-                  ("stool", 500, 296, 100, 90), ("rope_coil", 226, 376, 76, 54)],
         "spots": [
             ("zoom42", (304, 70, 116, 80), ("plain", "stair_top")),
             ("zoom41", (520, 70, 76, 76), ("plain", "porthole")),
@@ -72,8 +66,6 @@ ROOMS = {
     },
     "main4": {
         "title": "The boathouse", "theme": "boathouse",
-        "decor": [("workbench", 180, 250, 140, 110), ("oars", 610, 290, 70, 120), ("lantern", 428, 44, 36, 80),
-                  ("rope_coil", 548, 282, 60, 44)],
         "spots": [
             ("zoom47", (40, 64, 110, 96), ("plain", "net")),
             ("zoom7", (176, 76, 86, 72), ("clip", "zm7")),
