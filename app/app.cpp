@@ -53,6 +53,7 @@ void App::start() {
     // Alone, the game still starts in the language the player chose in the launcher's menu.
     std::string language = launcher::startingLanguage(
         languageForThisRun_, launcher::LanguageStore::chosenIn(savesDir_), systemLanguage_);
+    soloMusic_ = std::make_unique<launcher::MenuMusic>(*sound_, scheduler_);
     soloHolder_ = std::make_unique<ModuleHolder>(
         modules_, ModuleServices{stage_, scheduler_, *browser_, assetsDir_, language});
     stage_.root().addChild(soloHolder_->clipPtr());
@@ -89,6 +90,7 @@ void App::close() {
   launcher_.reset();
   if (soloHolder_) soloHolder_->clip().removeFromParent();
   soloHolder_.reset();
+  soloMusic_.reset();
   if (soloProblem_) soloProblem_->removeFromParent();
   soloProblem_.reset();
   sound_->stopAll();

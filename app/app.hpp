@@ -82,6 +82,8 @@ class App {
   std::string systemLanguage_;
   std::optional<launcher::Launcher> launcher_;
   std::unique_ptr<ModuleHolder> soloHolder_;
+  // A game alone still has the title loop the launcher would lend it.
+  std::unique_ptr<launcher::MenuMusic> soloMusic_;
   Clip::Ptr soloProblem_;
   bool active_ = true;
   Scope preloading_{scheduler_};

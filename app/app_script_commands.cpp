@@ -65,6 +65,14 @@ void addAppCommands(ScriptRunner& runner, App& app) {
                                     expectStoreValue(a->savesDir(), a->openModuleName(), args[0],
                                                      args[1]);
                                   }});
+  runner.addExpectation("playing", {"expect playing NAME", {1}, [a](const ScriptArgs& args) {
+                                      if (!a->sound().playingSound(args[0]))
+                                        throw ScriptFailure(args[0] + " is not playing");
+                                    }});
+  runner.addExpectation("silent", {"expect silent NAME", {1}, [a](const ScriptArgs& args) {
+                                     if (a->sound().playingSound(args[0]))
+                                       throw ScriptFailure(args[0] + " is playing");
+                                   }});
   runner.addExpectation(
       "consistent", {"expect consistent", {0}, [a](const ScriptArgs&) { expectConsistent(*a); }});
   engine::addGameCommands(runner, [a] { return a->openGame(); },

@@ -32,6 +32,13 @@ std::optional<std::string> HomeMenu::openModule() const {
   return std::nullopt;
 }
 
+bool HomeMenu::showingGame() const {
+  const std::string label = gameMc.currentLabel();
+  for (const Game& game : games_)
+    if (label == game.menu.frame) return true;
+  return false;
+}
+
 LoadedModule* HomeMenu::openGame() const {
   for (const Game& game : games_)
     if (game.holder && game.holder->module()) return game.holder->module();
@@ -54,6 +61,7 @@ void HomeMenu::startFrame() {
   bindLinkClip(*gameMc.child("makerLogo"), [this](Event& e) { logofun(e); });
   bindLinkClip(*gameMc.child("storeBadge"), [this](Event& e) { logofun2(e); });
   root_.languageMenu().bind(gameMc);
+  root_.music().play();
 }
 
 void HomeMenu::gameFrame(Game& game) {
@@ -68,6 +76,7 @@ void HomeMenu::gameFrame(Game& game) {
 
 void HomeMenu::loadGame(Game& game) {
   auto& holder = game.holder;
+  root_.music().stop();
   holder = newHolder();
   holder->load(game.menu.module,
                [this, &holder](Clip::Ptr moduleRoot) { loading(moduleRoot, holder->failure()); });
@@ -99,6 +108,7 @@ void HomeMenu::loading(const Clip::Ptr& moduleRoot, const std::string& failure) 
 
 void HomeMenu::closeGame(Game& game) {
   auto& holder = game.holder;
+  if (LoadedModule* module = holder->module()) root_.music().setWanted(module->musicWanted());
   gameMc.child("m1")->removeChild(&holder->clip());
   holder->unload();
   holder.reset();

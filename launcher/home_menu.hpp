@@ -28,6 +28,8 @@ class HomeMenu {
   // module could not be made.
   std::optional<std::string> openModule() const;
   LoadedModule* openGame() const;
+  // On a game's frame, whether or not its module has loaded.
+  bool showingGame() const;
 
  private:
   struct Game {

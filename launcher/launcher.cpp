@@ -25,6 +25,7 @@ Launcher::Launcher(LauncherServices services)
   pausePanel_ = std::make_unique<PausePanel>(*root_->child("pauseMclip"), *ads_,
                                              [this] { resumeOpenGame(); });
   bindWaitClip(*root_->child("waitMc"), *ads_, *pausePanel_);
+  music_ = std::make_unique<MenuMusic>(services_.sound, services_.scheduler);
   gameMc_ = std::make_unique<HomeMenu>(*root_->child("gameMc"), *this, services_.menuGames);
   ads_->AdMobExample1();
   services_.stage.root().addChild(root_);
@@ -62,7 +63,10 @@ void Launcher::timerfun() {
 }
 
 void Launcher::resumeOpenGame() {
-  if (LoadedModule* game = gameMc_->openGame()) game->resumeAfterPause();
+  if (LoadedModule* game = gameMc_->openGame())
+    game->resumeAfterPause();
+  else if (!gameMc_->showingGame())
+    music_->play();
 }
 
 }  // namespace latchkey::launcher

@@ -18,6 +18,7 @@
 #include "launcher/launcher_ads.hpp"
 #include "launcher/launcher_settings.hpp"
 #include "launcher/menu_game.hpp"
+#include "launcher/menu_music.hpp"
 #include "launcher/mobile_ads_choice.hpp"
 #include "launcher/pause_panel.hpp"
 #include "platform/art/library.hpp"
@@ -71,6 +72,7 @@ class Launcher {
   HomeMenu& menu() { return *gameMc_; }
   LanguageMenu& languageMenu() { return *languageMenu_; }
   const Library& library() const { return *library_; }
+  MenuMusic& music() { return *music_; }
   // The player's display language, which the launcher shows and each game starts in.
   const std::string& language() const { return languageMenu_->language(); }
 
@@ -92,6 +94,7 @@ class Launcher {
   std::unique_ptr<PausePanel> pausePanel_;
   LanguageStore languageStore_;
   std::unique_ptr<LanguageMenu> languageMenu_;
+  std::unique_ptr<MenuMusic> music_;
   std::unique_ptr<HomeMenu> gameMc_;
   Scope clockScope_;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/finisher/solution.hpp"
+#include "platform/sound/score.hpp"
 
 namespace latchkey::engine {
 
@@ -55,6 +56,10 @@ struct GameConfig {
   MiniPuzzleSettings zoom62;
   // The steps that finish the game from any state play can reach.
   Solution solution;
+  // The music of the rooms: the sound it plays under and, for a game that brings its own,
+  // the score it is made from. Without a score the sound library's sound of that name plays.
+  std::string backgroundLoop = "soundBg";
+  Score (*backgroundScore)() = nullptr;
 
   // The small ways the games differ in behaviour; a game sets only those it does otherwise.
   bool sweepOnDownButton = true;         // "downbtn" also runs the sweep

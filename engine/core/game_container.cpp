@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/sound/game_music.hpp"
 #include "engine/sound/sound_panel_controller.hpp"
 #include "platform/art/library.hpp"
 #include "platform/stage/scroll_bar.hpp"
@@ -35,6 +36,7 @@ GameContainer::GameContainer(EngineServices services, GameConfig config)
   strInventoryObject = config_.itemNames;
   for (const std::string& name : config_.progressVariables) variables_.emplace(name, 0);
   openStore();
+  addGameMusic(*this);
   mcGamePlayUI = services_.library.create("fGamePlayUI", "mcGamePlayUI");
   hideTooltip();
   containerClip_ = Clip::createEmpty("gamecontainer");

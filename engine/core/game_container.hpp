@@ -20,6 +20,7 @@
 
 #include "engine/core/engine_services.hpp"
 #include "engine/core/game_config.hpp"
+#include "platform/sound/sound_service.hpp"
 #include "platform/stage/clip.hpp"
 #include "platform/store/key_value_store.hpp"
 #include "platform/time/scheduler.hpp"
@@ -279,6 +280,10 @@ class GameContainer {
   double volumse = 1;
   bool bgsoundon = false;
   bool effctsound = false;
+  // The player's last word on the music switch; unlike bgsoundon no reset clears it, so
+  // the title screens keep to it.
+  bool musicWanted = true;
+  PlaybackId titleMusic = 0;
   std::unique_ptr<SoundPanelController> soundMc;
   Clip::Ptr _soundmc;
 

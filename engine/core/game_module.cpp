@@ -2,6 +2,7 @@
 
 #include "engine/core/engine_art_check.hpp"
 #include "engine/hud/game_links.hpp"
+#include "engine/sound/game_music.hpp"
 #include "engine/sound/sound_panel_controller.hpp"
 #include "platform/ads/ad_providers.hpp"
 #include "platform/ads/house_ad_art.hpp"
@@ -50,7 +51,11 @@ void GameModule::resumeAfterPause() {
   // The game's own pause panel may still be down under the host's: its touch resumes the
   // music then.
   if (container_->pausevar) return;
-  if (container_->bgsoundon && container_->soundMc) container_->soundMc->Soundinit();
+  const std::string scene = container_->currentScene();
+  if (scene == "add" || scene == "start" || scene == "inst")
+    playTitleMusic(*container_);
+  else if (container_->bgsoundon && container_->soundMc)
+    container_->soundMc->Soundinit();
 }
 
 ModuleFactory gameModuleFactory(std::filesystem::path folder, GameModuleServices services,

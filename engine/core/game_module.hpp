@@ -38,8 +38,10 @@ class GameModule : public LoadedModule {
   ~GameModule() override;
 
   GameContainer& container() { return *container_; }
-  // The background loop starts again when the music is on and the game is not paused.
+  // The background loop, or on a title screen the title loop, starts again when the music
+  // is on and the game is not paused.
   void resumeAfterPause() override;
+  bool musicWanted() const override { return container_->musicWanted; }
 
  private:
   std::unique_ptr<const Library> library_;

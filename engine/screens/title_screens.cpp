@@ -3,6 +3,7 @@
 #include "engine/core/game_container.hpp"
 #include "engine/core/screen_wiring.hpp"
 #include "engine/hud/game_links.hpp"
+#include "engine/sound/game_music.hpp"
 #include "platform/art/library.hpp"
 
 namespace latchkey::engine {
@@ -37,6 +38,7 @@ void startNewGame(GameContainer& game) {
 }  // namespace
 
 void GameContainer::addHandler() {
+  playTitleMusic(*this);
   showbanner();
   wire(find("ZORB"), EventType::Press, *this,
        config().logoOpensOwnPlayPage ? &GameContainer::moregameclickfun2
@@ -50,6 +52,7 @@ void GameContainer::stopContinue() {
 }
 
 void GameContainer::startHandler() {
+  playTitleMusic(*this);
   // The shared title art carries each game's own name from its settings.
   if (Clip* title = find("title.titleText"))
     title->setText(services_.settings.text(game_setting::kTitle));
@@ -101,6 +104,7 @@ void GameContainer::btnContinueclickfun(Event&) {
 }
 
 void GameContainer::instHandler() {
+  playTitleMusic(*this);
   LanguageFun();
   setUpButton(find("backbtn"), EventType::Press, *this, &GameContainer::backbtnclickfun);
   wireShareButtons(*gameMc, *this);

@@ -3,15 +3,10 @@
 #include <cmath>
 
 #include "engine/core/game_container.hpp"
+#include "engine/sound/game_music.hpp"
 #include "platform/stage/stage.hpp"
 
 namespace latchkey::engine {
-namespace {
-
-// As large a repetition count as the sound API takes: the loop outlasts any play.
-constexpr int kLoopForever = 2147483647;
-
-}  // namespace
 
 SoundPanelController::~SoundPanelController() {
   // The panel may outlive its controller inside the timeline; it must not call back.
@@ -36,6 +31,7 @@ void SoundPanelController::init(Clip::Ptr panel, GameContainer& container) {
   bound_ = true;
 
   knob_->setX(rangeStart_ + container.volumse * kRange);
+  stopTitleMusic(container);
   Soundinit();
   panel_->setVisible(false);
 }
@@ -45,7 +41,8 @@ void SoundPanelController::Soundinit() {
   SoundService& sound = game.services().sound;
   sound.stop(background_);
   if (game.bgsoundon) {
-    background_ = sound.play(game.services().scope, "soundBg", kLoopForever, game.volumse);
+    background_ =
+        sound.play(game.services().scope, game.config().backgroundLoop, kLoopForever, game.volumse);
     panel_->child("bgsoundBtn")->gotoAndStop(1);
   } else {
     background_ = 0;
@@ -61,6 +58,7 @@ void SoundPanelController::effectcontrol(Event&) {
 
 void SoundPanelController::bgcontrol(Event&) {
   container_->bgsoundon = !container_->bgsoundon;
+  container_->musicWanted = container_->bgsoundon;
   Soundinit();
 }
 

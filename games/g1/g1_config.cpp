@@ -85,6 +85,8 @@ engine::GameConfig g1Config() {
   config.zoom61 = {"main2", "zoom25", true, "links.skip61"};
   config.zoom62 = {"main4", "zoom39", false, "links.skip62"};
   config.solution = g1Solution();
+  config.backgroundLoop = "g1Loop";
+  config.backgroundScore = g1Music;
   return config;
 }
 

@@ -9,6 +9,8 @@
 namespace latchkey::g1 {
 
 engine::GameConfig g1Config();
+// The music of the rooms, as a score.
+Score g1Music();
 
 // The progress variables G1 shares with G2: loaded, reset and stored together.
 std::vector<std::string> g1ProgressVariables();

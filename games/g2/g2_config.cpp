@@ -70,6 +70,8 @@ engine::GameConfig g2Config() {
   config.zoom61 = {"main2", "zoom16", true, "links.skip61"};
   config.zoom62 = {"main3", "zoom33", false, "links.skip62"};
   config.solution = g2Solution();
+  config.backgroundLoop = "g2Loop";
+  config.backgroundScore = g2Music;
   return config;
 }
 

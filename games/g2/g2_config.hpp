@@ -9,6 +9,8 @@
 namespace latchkey::g2 {
 
 engine::GameConfig g2Config();
+// The music of the rooms, as a score.
+Score g2Music();
 
 std::vector<std::string> g2ProgressVariables();
 // Item names by item frame; entry 0 is "".

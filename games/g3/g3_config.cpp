@@ -86,6 +86,8 @@ engine::GameConfig g3Config() {
   config.helpOpensWalkthrough = true;
   config.promotionLinksClosePanel = false;  // only the panel's close button hides it
   config.endOfPlayWaits = false;
+  config.backgroundLoop = "g3Loop";
+  config.backgroundScore = g3Music;
   return config;
 }
 

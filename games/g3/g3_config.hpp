@@ -9,6 +9,8 @@
 namespace latchkey::g3 {
 
 engine::GameConfig g3Config();
+// The music of the rooms, as a score.
+Score g3Music();
 
 // The progress variables G3 loads, resets and stores together.
 std::vector<std::string> g3ProgressVariables();

@@ -20,6 +20,8 @@ class LoadedModule {
   // The host lowered its pause cover. Going to the background stopped every sound, and only
   // the module knows which of its own (its background music) should start again.
   virtual void resumeAfterPause() {}
+  // Whether the player left the module's music on, for the host's own music to follow.
+  virtual bool musicWanted() const { return true; }
 
  private:
   Clip::Ptr root_;

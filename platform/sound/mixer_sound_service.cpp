@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -38,31 +41,48 @@ int mixerVolume(double volume) {
 }  // namespace
 
 MixerSoundService::MixerSoundService() {
-  opening_ = std::async(std::launch::async, [this] { open(); });
+  for (const SoundRecipe& recipe : soundLibrary()) sounds_.emplace(recipe.name, Sound{});
+  opening_ = std::async(std::launch::async, [this] { open(); }).share();
 }
 
 void MixerSoundService::open() {
-  open_ = openDevice();
-  if (open_) loadSounds();
+  const bool open = openDevice();
+  {
+    std::lock_guard hold(lock_);
+    device_ = open ? Device::Open : Device::Missing;
+    if (!open) waiting_.clear();
+  }
+  if (open) {
+    for (const SoundRecipe& recipe : soundLibrary())
+      make(std::string(recipe.name), 0, [&recipe] { return recipe.render(); });
+  }
   // SDL keeps its error text per thread; a thread SDL did not start frees it by hand.
   SDL_TLSCleanup();
 }
 
-void MixerSoundService::ready() const {
-  if (opening_.valid()) opening_.get();
+bool MixerSoundService::silent() const {
+  opening_.wait();
+  std::lock_guard hold(lock_);
+  return device_ != Device::Open;
 }
 
-bool MixerSoundService::silent() const {
-  ready();
-  return !open_;
+void MixerSoundService::settle() {
+  opening_.wait();
+  std::vector<std::future<void>> makers;
+  {
+    std::lock_guard hold(lock_);
+    makers.swap(makers_);
+  }
+  for (std::future<void>& maker : makers) maker.wait();
 }
 
 MixerSoundService::~MixerSoundService() {
-  ready();
-  if (!open_) return;
+  settle();
+  if (device_ != Device::Open) return;
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [name, sound] : sounds_)
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
   Mix_CloseAudio();
   {
     std::lock_guard hold(sdlSubsystemLock());
@@ -101,26 +121,114 @@ bool MixerSoundService::openDevice() {
     deviceTaken = false;
     return false;
   }
-  channelPlayback_.assign(Mix_AllocateChannels(kFirstChannels), 0);
+  std::lock_guard hold(lock_);
+  channelPlayback_.assign(std::size_t(Mix_AllocateChannels(kFirstChannels)), 0);
   Mix_ChannelFinished(noteFinished);
   return true;
 }
 
-void MixerSoundService::loadSounds() {
-  for (const SoundRecipe& recipe : soundLibrary()) {
-    const std::vector<std::uint8_t> wav = encodeWav(recipe.render());
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    if (!chunk) {
-      std::cerr << "sound: cannot load " << recipe.name << " (" << Mix_GetError() << ")\n";
-      continue;
+void MixerSoundService::make(const std::string& name, std::uint64_t generation,
+                             const SoundMaker& maker) {
+  {
+    std::lock_guard hold(lock_);
+    auto it = sounds_.find(name);
+    if (device_ != Device::Open || it == sounds_.end() || it->second.generation != generation)
+      return;
+  }
+  Mix_Chunk* chunk = nullptr;
+  std::vector<std::int16_t> frames;
+  try {
+    const Pcm pcm = maker();
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (rate == kSampleRate && format == AUDIO_S16SYS && channels == 2) {
+      // Made straight in the device's format: SDL's own conversion would pass through a
+      // buffer several times the sound's size.
+      frames.resize(2 * pcm.samples.size());
+      for (std::size_t i = 0; i < pcm.samples.size(); ++i)
+        frames[2 * i] = frames[2 * i + 1] = pcm.samples[i];
+      chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(frames.data()),
+                                Uint32(frames.size() * sizeof(std::int16_t)));
+    } else {
+      const std::vector<std::uint8_t> wav = encodeWav(pcm);
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     }
-    chunks_.emplace(recipe.name, chunk);
+    if (!chunk) std::cerr << "sound: cannot load " << name << " (" << Mix_GetError() << ")\n";
+  } catch (const std::exception& e) {
+    std::cerr << "sound: cannot make " << name << " (" << e.what() << ")\n";
+  }
+  {
+    std::lock_guard hold(lock_);
+    takeChunk(name, generation, chunk, std::move(frames));
+  }
+#ifdef __GLIBC__
+  // Making a long sound passes tens of megabytes through this thread's arena, which glibc
+  // would otherwise keep; only the chunk stays.
+  malloc_trim(0);
+#endif
+}
+
+void MixerSoundService::takeChunk(const std::string& name, std::uint64_t generation,
+                                  Mix_Chunk* chunk, std::vector<std::int16_t> frames) {
+  auto it = sounds_.find(name);
+  if (it == sounds_.end() || it->second.generation != generation) {
+    // Freed or replaced while it was being made.
+    if (chunk) Mix_FreeChunk(chunk);
+    return;
+  }
+  std::vector<PlaybackId> ready;
+  for (const auto& [id, waiting] : waiting_)
+    if (waiting.sound == name) ready.push_back(id);
+  if (!chunk) {
+    // A sound that cannot be made stays silent; its playbacks end.
+    sounds_.erase(it);
+    for (PlaybackId id : ready) waiting_.erase(id);
+    return;
+  }
+  it->second.chunk = chunk;
+  it->second.frames = std::move(frames);
+  for (PlaybackId id : ready) {
+    const Waiting waiting = waiting_.at(id);
+    waiting_.erase(id);
+    startOnChannel(id, chunk, waiting.loops, waiting.volume);
   }
 }
 
-bool MixerSoundService::has(std::string_view name) const {
-  ready();
-  return open_ ? chunks_.count(name) != 0 : findSound(name) != nullptr;
+bool MixerSoundService::knows(std::string_view name) const {
+  return findSound(name) != nullptr;
+}
+
+void MixerSoundService::load(const std::string& name, SoundMaker make) {
+  std::lock_guard hold(lock_);
+  std::erase_if(makers_, [](const std::future<void>& maker) {
+    return maker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  const std::uint64_t generation = ++generations_;
+  sounds_[name] = Sound{nullptr, generation, {}};
+  makers_.push_back(std::async(std::launch::async, [this, name, generation, make] {
+    opening_.wait();
+    this->make(name, generation, make);
+    SDL_TLSCleanup();
+  }));
+}
+
+void MixerSoundService::unload(const std::string& name) {
+  std::lock_guard hold(lock_);
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) return;
+  std::erase_if(waiting_, [&](const auto& waiting) { return waiting.second.sound == name; });
+  if (Mix_Chunk* chunk = it->second.chunk) {
+    for (std::size_t c = 0; c < channelPlayback_.size(); ++c) {
+      if (channelPlayback_[c] != 0 && Mix_GetChunk(int(c)) == chunk) {
+        release(int(c));
+        Mix_HaltChannel(int(c));
+      }
+    }
+    Mix_FreeChunk(chunk);
+  }
+  sounds_.erase(it);
 }
 
 int MixerSoundService::freeChannel() {
@@ -135,42 +243,59 @@ int MixerSoundService::freeChannel() {
 
 void MixerSoundService::start(PlaybackId id, std::string_view name, int repetitions,
                               double volume) {
-  ready();
-  if (!open_) return;
+  std::lock_guard hold(lock_);
+  if (device_ == Device::Missing) return;
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) return;
+  const int loops = repetitions <= 0 ? -1 : repetitions - 1;
+  if (device_ == Device::Opening || !it->second.chunk) {
+    waiting_.emplace(id, Waiting{std::string(name), loops, mixerVolume(volume)});
+    return;
+  }
+  startOnChannel(id, it->second.chunk, loops, mixerVolume(volume));
+}
+
+void MixerSoundService::startOnChannel(PlaybackId id, Mix_Chunk* chunk, int loops, int volume) {
   const int channel = freeChannel();
   if (channel < 0) return;
-  Mix_Volume(channel, mixerVolume(volume));
-  const int loops = repetitions <= 0 ? -1 : repetitions - 1;
-  if (Mix_PlayChannel(channel, chunks_.find(name)->second, loops) < 0) return;
+  Mix_Volume(channel, volume);
+  if (Mix_PlayChannel(channel, chunk, loops) < 0) return;
   channelPlayback_[std::size_t(channel)] = id;
   playbackChannel_.emplace(id, channel);
 }
 
 void MixerSoundService::changeVolume(PlaybackId id, double volume) {
-  Mix_Volume(playbackChannel_.at(id), mixerVolume(volume));
+  std::lock_guard hold(lock_);
+  if (auto waiting = waiting_.find(id); waiting != waiting_.end())
+    waiting->second.volume = mixerVolume(volume);
+  else
+    Mix_Volume(playbackChannel_.at(id), mixerVolume(volume));
 }
 
 void MixerSoundService::halt(PlaybackId id) {
+  std::lock_guard hold(lock_);
+  if (waiting_.erase(id) != 0) return;
   const int channel = playbackChannel_.at(id);
   release(channel);
   Mix_HaltChannel(channel);
 }
 
 void MixerSoundService::haltAll() {
-  ready();
-  if (!open_) return;
+  std::lock_guard hold(lock_);
+  waiting_.clear();
+  if (device_ != Device::Open) return;
   for (std::size_t c = 0; c < channelPlayback_.size(); ++c) release(int(c));
   Mix_HaltChannel(-1);
 }
 
 bool MixerSoundService::isPlaying(PlaybackId id) {
+  std::lock_guard hold(lock_);
   collectFinished();
-  return playbackChannel_.count(id) != 0;
+  return waiting_.count(id) != 0 || playbackChannel_.count(id) != 0;
 }
 
 void MixerSoundService::collectFinished() {
-  ready();
-  if (!open_) return;
+  if (device_ != Device::Open) return;
   std::vector<int> finished;
   {
     std::lock_guard lock(finishedLock);

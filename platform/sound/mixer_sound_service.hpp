@@ -1,13 +1,16 @@
 // The desktop sound service, on SDL_mixer. Each playback gets a mixer channel of its own.
-// Opening the device and making the sounds happen on a thread of their own from the start,
-// off the way to the first frame; the first call that needs them waits for them.
-// Without an audio device it runs silent: it says so once, and its playbacks end at once,
-// so the app carries on unchanged. Only one may hold the device at a time; a second one
-// runs silent.
+// Opening the device and making the library's sounds happen on a thread of their own from
+// the start, and every added sound is made on a thread of its own when it is added, so no
+// call waits for either: a playback asked for before its sound is ready starts the moment
+// the sound is. Without an audio device it runs silent: it says so once, and its playbacks
+// end at once, so the app carries on unchanged. Only one may hold the device at a time; a
+// second one runs silent.
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,10 +26,15 @@ class MixerSoundService : public SoundService {
   MixerSoundService();
   ~MixerSoundService() override;
 
-  bool has(std::string_view name) const override;
+  // Waits until the device is open or known missing.
   bool silent() const;
+  // Waits until every sound asked for so far is made (or given up on); for tests.
+  void settle();
 
  protected:
+  bool knows(std::string_view name) const override;
+  void load(const std::string& name, SoundMaker make) override;
+  void unload(const std::string& name) override;
   void start(PlaybackId id, std::string_view name, int repetitions, double volume) override;
   void changeVolume(PlaybackId id, double volume) override;
   void halt(PlaybackId id) override;
@@ -34,22 +42,44 @@ class MixerSoundService : public SoundService {
   bool isPlaying(PlaybackId id) override;
 
  private:
+  enum class Device { Opening, Open, Missing };
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;  // null while it is being made
+    std::uint64_t generation = 0;
+    // The samples the chunk plays, when they are ours rather than SDL's to free.
+    std::vector<std::int16_t> frames;
+  };
+  struct Waiting {
+    std::string sound;
+    int loops;
+    int volume;
+  };
+
   void open();
-  // Waits until the device is open (or known missing) and the sounds are made.
-  void ready() const;
   bool openDevice();
-  void loadSounds();
+  // Makes a sound off the main thread, once the device is open, and hands it over if it is
+  // still wanted.
+  void make(const std::string& name, std::uint64_t generation, const SoundMaker& maker);
+  // The following run with lock_ held.
+  void takeChunk(const std::string& name, std::uint64_t generation, Mix_Chunk* chunk,
+                 std::vector<std::int16_t> frames);
+  void startOnChannel(PlaybackId id, Mix_Chunk* chunk, int loops, int volume);
   int freeChannel();
   // Ends the playbacks whose channels SDL reported finished since the last look.
   void collectFinished();
   void release(int channel);
 
-  bool open_ = false;
-  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+  // Guards everything below against the threads that open the device and make sounds.
+  mutable std::mutex lock_;
+  Device device_ = Device::Opening;
+  std::map<std::string, Sound, std::less<>> sounds_;
+  std::uint64_t generations_ = 0;
+  std::unordered_map<PlaybackId, Waiting> waiting_;
   std::vector<PlaybackId> channelPlayback_;  // 0 for a channel nobody plays on
   std::unordered_map<PlaybackId, int> playbackChannel_;
+  std::vector<std::future<void>> makers_;
   // Last, and started in the constructor's body: the thread fills the members above.
-  mutable std::future<void> opening_;
+  std::shared_future<void> opening_;
 };
 
 }  // namespace latchkey

@@ -14,8 +14,26 @@ RecordingSoundService::RecordingSoundService() {
 RecordingSoundService::RecordingSoundService(std::vector<std::string> names)
     : names_(std::move(names)) {}
 
-bool RecordingSoundService::has(std::string_view name) const {
+bool RecordingSoundService::knows(std::string_view name) const {
   return std::find(names_.begin(), names_.end(), name) != names_.end();
+}
+
+const SoundMaker* RecordingSoundService::maker(std::string_view name) const {
+  auto it = added_.find(name);
+  return it == added_.end() ? nullptr : &it->second;
+}
+
+void RecordingSoundService::load(const std::string& name, SoundMaker make) {
+  added_[name] = std::move(make);
+}
+
+void RecordingSoundService::unload(const std::string& name) {
+  added_.erase(name);
+  std::erase_if(running_, [&](const auto& playback) {
+    if (playback.second != name) return false;
+    events_.push_back({Event::Kind::Stop, playback.first, name, 0, 0});
+    return true;
+  });
 }
 
 void RecordingSoundService::finish(PlaybackId id) {

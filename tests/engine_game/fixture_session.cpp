@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/script/script_commands.hpp"
+#include "engine/sound/game_music.hpp"
 #include "tests/engine_game/session_commands.hpp"
 
 namespace latchkey::testing {
@@ -29,6 +30,7 @@ FixtureSession::FixtureSession()
       runner_(stage_, scheduler_, renderer_, [this]() -> Clip& { return defaultRoot(); }) {
   engine::addGameCommands(runner_, [this]() -> engine::GameContainer* { return game(); });
   addSessionCommands(runner_, *this);
+  sound_.add(hostScope_, engine::kTitleLoop, [] { return Pcm{}; });
   open();
 }
 

@@ -53,6 +53,8 @@ class FixtureSession {
   RecordingSoundService sound_;
   RecordingBrowser browser_;
   Scope scope_{scheduler_};
+  // The host's own sounds: it lends the games their title loop, as the app does.
+  Scope hostScope_{scheduler_};
   ModuleContext context_;
   std::unique_ptr<engine::GameModule> module_;
   ScriptRunner runner_;

@@ -1,12 +1,15 @@
 // G2's art: the library loads with the engine's art and passes the engine's own check, the
 // timeline carries every scene label G2 binds in order, every instance path the scene map in
 // docs/g2-art.md lists exists on its frame, the clips have the frames and children the
-// game's rules address, and every scene is rendered to a PNG (g2art_scenes/ in the folder
-// the test runs from) to be looked at. The hint card of each mini-puzzle, opened in play,
-// shows G2's own hint picture inside it.
+// game's rules address, each drawing defines the paints and clips it names, and every scene
+// is rendered to a PNG (g2art_scenes/ in the folder the test runs from) to be looked at. The
+// hint card of each mini-puzzle, opened in play, shows G2's own hint picture inside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -192,6 +195,23 @@ TEST_F(G2Art, RendersEveryScene) {
     // The title screen shows the game's title as the engine writes it there.
     if (Clip* text = gameMc->find("title.titleText")) text->setText(title);
     renders.write(*gameMc, label);
+  }
+}
+
+// A drawing that names a gradient, pattern or clip path it does not define draws that part as
+// nothing, with no error: each G2 drawing defines everything it refers to.
+TEST(G2Drawings, DefineEveryPaintAndClipTheyReferTo) {
+  const std::regex reference(R"(url\(#([^)]+)\))");
+  const std::regex definition(R"re(\sid="([^"]+)")re");
+  for (const auto& entry : std::filesystem::directory_iterator(gameFolder("g2") / "art" / "svg")) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::set<std::string> defined;
+    for (std::sregex_iterator it(text.begin(), text.end(), definition), end; it != end; ++it)
+      defined.insert((*it)[1]);
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it)
+      EXPECT_TRUE(defined.count((*it)[1])) << entry.path().filename() << " refers to #" << (*it)[1];
   }
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/sound/make_sound_service.hpp"
@@ -21,6 +23,8 @@ class MixerSounds : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     sounds = std::make_unique<MixerSoundService>();
     ASSERT_FALSE(sounds->silent());
+    // The library's sounds are made after the device opens; the channel checks need them.
+    sounds->settle();
   }
 
   // Generous: a loaded machine only makes the dummy device slower.
@@ -136,6 +140,79 @@ TEST_F(MixerSounds, SecondServiceRunsSilentWhileTheFirstHoldsTheDevice) {
   EXPECT_TRUE(sounds->playing(mine));
 }
 
+// A tone of a known length: the test hears when it ends on the dummy device.
+Pcm tone(double seconds) {
+  Pcm pcm;
+  pcm.samples.assign(std::size_t(seconds * kSampleRate), 1000);
+  return pcm;
+}
+
+TEST_F(MixerSounds, AddedSoundAskedForBeforeItIsMadeStartsOnceReady) {
+  Scope module(scheduler);
+  std::promise<void> letItFinish;
+  std::shared_future<void> allowed = letItFinish.get_future().share();
+  sounds->add(module, "tide", [allowed] {
+    allowed.wait();
+    return tone(0.2);
+  });
+  ASSERT_TRUE(sounds->has("tide"));
+  PlaybackId id = sounds->play(scene, "tide", 0, 0.5);
+
+  EXPECT_TRUE(sounds->playing(id));
+  EXPECT_EQ(playingChannelVolume(), -1);
+  sounds->setVolume(id, 0.25);
+  letItFinish.set_value();
+  sounds->settle();
+
+  EXPECT_TRUE(sounds->playing(id));
+  EXPECT_EQ(playingChannelVolume(), 32);
+}
+
+TEST_F(MixerSounds, EndingTheScopeThatAddedASoundStopsItAndForgetsIt) {
+  Scope module(scheduler);
+  sounds->add(module, "tide", [] { return tone(0.2); });
+  sounds->settle();
+  PlaybackId loop = sounds->play(scene, "tide", 0);
+  ASSERT_TRUE(sounds->playing(loop));
+
+  module.end();
+
+  EXPECT_FALSE(sounds->playing(loop));
+  EXPECT_EQ(playingChannelVolume(), -1);
+  EXPECT_FALSE(sounds->has("tide"));
+  EXPECT_EQ(sounds->play(scene, "tide"), 0u);
+}
+
+// Closing a game before its music is made must neither leak the sound nor start it later.
+TEST_F(MixerSounds, SoundFreedWhileBeingMadeIsDroppedWhenMade) {
+  Scope module(scheduler);
+  std::promise<void> letItFinish;
+  std::shared_future<void> allowed = letItFinish.get_future().share();
+  sounds->add(module, "tide", [allowed] {
+    allowed.wait();
+    return tone(0.2);
+  });
+  PlaybackId early = sounds->play(scene, "tide", 0);
+  module.end();
+  letItFinish.set_value();
+  sounds->settle();
+
+  EXPECT_FALSE(sounds->playing(early));
+  EXPECT_EQ(playingChannelVolume(), -1);
+}
+
+TEST_F(MixerSounds, SoundThatCannotBeMadeSaysSoAndStaysSilent) {
+  Scope module(scheduler);
+  ::testing::internal::CaptureStderr();
+  sounds->add(module, "tide", []() -> Pcm { throw std::runtime_error("bad score"); });
+  PlaybackId id = sounds->play(scene, "tide", 0);
+  sounds->settle();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(sounds->playing(id));
+  EXPECT_NE(said.find("cannot make tide (bad score)"), std::string::npos) << said;
+}
+
 TEST(MixerWithoutAudio, RunsSilentSayingSoOnceAndItsPlaybacksEndAtOnce) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Scheduler scheduler;
@@ -148,9 +225,10 @@ TEST(MixerWithoutAudio, RunsSilentSayingSoOnceAndItsPlaybacksEndAtOnce) {
   sounds.setVolume(id, 0.5);
   sounds.stop(id);
   sounds.stopAll();
+  // The device is looked for off the main thread; this waits for the answer.
+  EXPECT_TRUE(sounds.silent());
   const std::string said = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_TRUE(sounds.silent());
   EXPECT_TRUE(sounds.has("click"));
   EXPECT_FALSE(sounds.has("doorbell"));
   EXPECT_NE(id, 0u);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/sound/sound_library.hpp"
@@ -51,6 +53,45 @@ TEST_F(RecordingSounds, OnlyNamesItWasGivenAreKnown) {
   EXPECT_TRUE(custom.has("bell"));
   EXPECT_FALSE(custom.has("click"));
   EXPECT_NE(custom.play(scene, "bell"), 0u);
+}
+
+TEST_F(RecordingSounds, AddedSoundIsKnownWhileItsScopeLastsAndItsPlaybacksEndWithIt) {
+  Scope module(scheduler);
+  sounds.add(module, "tide", [] { return Pcm{}; });
+  ASSERT_TRUE(sounds.has("tide"));
+  ASSERT_NE(sounds.maker("tide"), nullptr);
+  // Played from a scope of its own: freeing the sound still stops it.
+  PlaybackId loop = sounds.play(scene, "tide", 0);
+  EXPECT_TRUE(sounds.playingSound("tide"));
+
+  module.end();
+
+  EXPECT_FALSE(sounds.has("tide"));
+  EXPECT_EQ(sounds.maker("tide"), nullptr);
+  EXPECT_FALSE(sounds.playing(loop));
+  EXPECT_FALSE(sounds.playingSound("tide"));
+  EXPECT_EQ(sounds.events().back(), (Event{Kind::Stop, loop, "tide", 0, 0}));
+}
+
+// A game opened again adds its music under the same name; the first module's scope ending
+// later must not take the newer one away.
+TEST_F(RecordingSounds, AddingANameAgainReplacesItAndTheOldScopeNoLongerOwnsIt) {
+  Scope first(scheduler);
+  Scope second(scheduler);
+  sounds.add(first, "tide", [] { return Pcm{{1}}; });
+  sounds.add(second, "tide", [] { return Pcm{{2}}; });
+
+  first.end();
+
+  ASSERT_TRUE(sounds.has("tide"));
+  EXPECT_EQ((*sounds.maker("tide"))().samples, std::vector<std::int16_t>{2});
+  second.end();
+  EXPECT_FALSE(sounds.has("tide"));
+}
+
+TEST_F(RecordingSounds, ANameOfTheLibraryCannotBeAdded) {
+  EXPECT_THROW(sounds.add(scene, "soundBg", [] { return Pcm{}; }), std::invalid_argument);
+  EXPECT_EQ(sounds.maker("soundBg"), nullptr);
 }
 
 struct VolumeCase {

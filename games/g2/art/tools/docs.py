@@ -24,11 +24,15 @@ the generator's checks), which also writes this page. The generator refers to a 
 its file name and takes its size from the file's `width` and `height`; it stops, naming the
 file, when a drawing it refers to is missing, and lists the files in `svg/` it does not
 use. To change a picture, edit its SVG file; to move, add or rename what a scene holds,
-change a table and run the script again.
+change a table and run the script again (`PYTHONPATH=tools python3
+games/g2/art/tools/make_library.py` from the top folder).
 
-Keep the drawings light, as the game rasterises each one on its first visit: gradients and
-patterns rather than thousands of paths, and soft shadows as gradients with transparency
-rather than blur filters. A drawing's size must stay as it is unless the table that places it
+Keep the drawings light, as the game rasterises each one on its first visit: a few paths
+(all the bricks of one tone in one path) rather than thousands, no patterns (librsvg paints a
+pattern-filled shape many times slower than a gradient), gradients over small shapes rather
+than over whole panels (a gradient costs for every pixel it covers), and soft shadows as
+gradients with transparency, never blur filters.
+A drawing's size must stay as it is unless the table that places it
 changes with it.
 
 The look: a clockmaker's cellar workshop under brick vaults, lit by warm lamp light, with

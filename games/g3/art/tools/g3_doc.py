@@ -17,10 +17,17 @@ the engine's shared art, `engine/art/library.json`).
   `games/g3/art/tools/make_library.py` from the tables in that folder: `g3_rooms.py` (what
   stands where in each room), `g3_clips.py` (the scene clips: frames, covers, objects,
   parts, dials, buttons), `g3_puzzles.py` (the mini-puzzle boards) and `g3_kit.py` (dials,
-  buttons, meter). Change a table and run the script again rather than editing the output; a
-  second run over unchanged tables leaves both files as they are.
+  buttons, meter), on the shared package `tools/gameart`. Change a table and run the script
+  again (`PYTHONPATH=tools python3 games/g3/art/tools/make_library.py`) rather than editing
+  the output; a second run over unchanged tables leaves both files as they are.
 - Drawings hold no language text: a `<text>` in a drawing is a number or a symbol and
   carries `data-literal="true"`; words are the library's text layers.
+- Drawings stay quick to rasterise (a room's drawings are rasterised at its first visit):
+  light and shade as linear gradients, small radial ones for glows and contact shadows;
+  textures (wood grain, weave, checker plate) as a few strokes in one path rather than a
+  pattern fill, which librsvg renders slowly over a large area; a shape's transparency as
+  `fill-opacity` and `stroke-opacity`, as `opacity` on a shape makes librsvg draw it on a
+  layer of its own; no blur filters.
 
 ## Layout
 
@@ -29,20 +36,33 @@ the engine's shared art, `engine/art/library.json`).
   buttons (`infrm_btn`, `helpbtn`, `ZORB`) sit at the bottom left (x below 345, y below 428);
   no hotspot lies there.
 - The look: whitewash, lighthouse red and white stripes, sea blues; brass for locks and
-  meters. Each room has its own backdrop: the keeper's room (whitewashed walls, a red band,
-  plank floor), the lamp gallery (a panorama of sea and sky behind iron window bars, the great
-  lens, a railing), the stair (a curved white wall with a red spiral band, the wooden stair)
-  and the boathouse (dark planks, the water channel, the big door).
+  meters; painted wood, tin and iron, all lit from one side. Each room has one light and its
+  own backdrop: the keeper's room (lit by its window: plaster walls, red panelled wainscot,
+  a plank floor that recedes, curtains, books and a ship in a bottle on the shelf, an inkwell
+  and quill on the desk, the keeper's cap and oilskin on their peg), the lamp gallery (lit by
+  the sun and the lamp: sea and sky through the glazing bars, the outer railing, a riveted red
+  parapet, a checker-plate floor, the great lens on its pedestal, the panels on their stands,
+  an oil can and a polishing cloth), the stair (lit by its porthole: the curved whitewashed
+  wall with its red band, the spiral stair with its handrail, a stone-flag floor, a lamp on
+  its bracket) and the boathouse (lit by its lantern: tarred planks, the opening on the bay,
+  the deck and the water channel, the workbench, a coil of rope, the oars). What stands
+  casts a soft shadow where it stands; what hangs casts one on the wall. Props are drawn
+  into the backdrop and take no touch.
 - Rooms: the backdrop with the furniture and the small clue pictures, then the room copies of
   the close-ups' scene clips and the free objects (same instance names as in the close-ups,
   scaled to the furniture they stand for), then one hotspot per close-up (`G3Hotspot`, an
   undrawn 100 by 100 hit area and the pointing hand, scaled to the rectangle of its
   furniture), then the two arrows. Hotspots are the topmost pieces of a room, so a touch on a
   hotspot's centre always reaches it; a room copy lies under its hotspot.
-- Close-ups: a backdrop in the colours of their room, the scene clip (or the furniture with
-  its object, or the clue picture) in the middle, `downbtn` at the bottom. Dial-lock close-ups
-  have `lock1` at the right (590, 300); click-puzzle close-ups have the meter `loadMc1` above
-  the clip (240, 62), a track that fills towards the lamp at its right end.
+- Close-ups: the object seen nearer in its surroundings: a backdrop of its room's wall it
+  hangs on, the table, stool or bench it stands on, the floor, or the water (the boat),
+  `svg/closeup_THEME_SETTING.svg` as `CLOSEUP_SETTING` in `g3_rooms.py` says; the scene clip
+  (or the furniture with its object, or the clue picture) in the middle; under a clip or a
+  clue picture a shadow placed from the rectangle it fills (`shadow_drop` on the wall behind
+  what hangs, `shadow_contact` under what stands; the furniture drawings carry their own);
+  `downbtn` at the bottom. Dial-lock close-ups have `lock1` at the right (590, 300);
+  click-puzzle close-ups have the meter `loadMc1` above the clip (240, 62), a track that
+  fills towards the lamp at its right end.
 - Inspect views: a dark cover and a white card with a red rim, the view's clip or picture on
   it, `closeBtn` at the card's top right.
 - Children that live through play (`mcContent` with the bar, `zoomUI`, `ZORB`, `helpbtn`,
@@ -59,11 +79,11 @@ one to the previous room on its left edge (6, 232), named after the room it lead
 
 | Room | Shows | Left arrow | Right arrow |
 |---|---|---|---|
-| "main1" | the keeper's room: window on the sea, signal chart, dusty slate, shelf, desk with logbook and maze box, signal box on the sideboard, little safe, red key box, bed, armchair, rug, the keeper's cap on its peg | `main4` | `main2` |
-| "main2" | the lamp gallery: the great lens, button console, lamp panel, sixteen-button panel, shape chart, window sill, brass strongbox, toy crate, sea chest | `main1` | `main3` |
-| "main3" | the stair: stair top, porthole, tide board, toy shelf, washing line, shape panel, wall cabinet, steps, sweet tin on a stool, fire bucket, fan rack, a coil of rope | `main2` | `main4` |
-| "main4" | the boathouse: nets, screwed panel, gate to the sea, morse box, the big `door` with its lock (`zoom40`), lifebuoy locker, coloured keys, tackle box, toy basket, boat under a tarp, oars, a lantern, a coil of rope | `main3` | `main1` |
-| "main5" | outside, the lighthouse on its rock (no room leads here) | `main1` | |
+| "main1" | the keeper's room: window on the sea, signal chart, dusty slate, shelf, desk with logbook and maze box, signal box on the sideboard, little safe, red key box, bed, armchair, rug; books, a ship in a bottle, inkwell and quill, curtains, the keeper's cap and oilskin | `main4` | `main2` |
+| "main2" | the lamp gallery: the great lens, button console, lamp panel, sixteen-button panel, shape chart, window sill, brass strongbox, toy crate, sea chest; the sea through the glazing, the outer railing, an oil can, a polishing cloth | `main1` | `main3` |
+| "main3" | the stair: stair top, porthole, tide board, toy shelf, washing line, shape panel, wall cabinet, steps, sweet tin on a stool, fire bucket, fan rack; a coil of rope, a wall lamp, the spiral stair's handrail | `main2` | `main4` |
+| "main4" | the boathouse: nets, screwed panel, gate to the sea, morse box, the big `door` with its lock (`zoom40`), lifebuoy locker, coloured keys, tackle box, toy basket, boat under a tarp, oars; a lantern, a coil of rope, the workbench, the water channel | `main3` | `main1` |
+| "main5" | outside, the red and white lighthouse on its rock in the sunlit bay, its beam lit (no room leads here) | `main1` | |
 
 ## Scene clips
 
@@ -157,6 +177,8 @@ screwdriver 6, small brass key 7, beach ball 13, clue papers 14, 21, 22, 36 (a f
 with a blue, grey, red, green seal), torn halves 23 (left) and 24 (right), knife 19, colour
 plate 20, feather duster 25, book 30, striped sock 37, sack 38 and the big iron door key 39.
 The objects `objN` in the scenes (`G3ObjN`, 64 by 64, hand cursor) use the same pictures.
+Each picture is shaded from above and carries a soft shadow under it, in the bar and in the
+scenes.
 """
 
 SPOTS_HEAD = """

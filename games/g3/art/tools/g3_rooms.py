@@ -88,3 +88,25 @@ ROOMS = {
 
 # The arrows: previous room on the left edge, next room on the right edge.
 ARROW_AT = {"left": (6, 232), "right": (658, 232)}
+
+# What each close-up shows around its object, seen nearer: the room's wall it hangs on, the
+# table, stool or bench it stands on, the floor, or (the boat) the water. The backdrop is
+# svg/closeup_THEME_SETTING.svg. A clip or a clue picture standing on a table or floor casts
+# a shadow on it, one hung casts a shadow on the wall behind it; the furniture drawings carry
+# their own.
+CLOSEUP_SETTING = {
+    "zoom45": "wall", "zoom24": "wall", "zoom27": "wall", "zoom13": "wall", "zoom25": "wall",
+    "zoom21": "table", "zoom10": "table",
+    "zoom38": "floor", "zoom8": "floor", "zoom1": "floor", "zoom11": "floor", "zoom34": "floor",
+    "zoom46": "floor", "zoom16": "wall", "zoom23": "wall", "zoom28": "wall", "zoom29": "wall", "zoom14": "wall",
+    "zoom12": "floor", "zoom2": "floor", "zoom32": "floor", "zoom3": "floor", "zoom35": "floor",
+    "zoom42": "wall", "zoom41": "wall", "zoom37": "wall", "zoom6": "wall", "zoom17": "wall", "zoom30": "wall",
+    "zoom22": "wall",
+    "zoom31": "table",
+    "zoom4": "floor", "zoom15": "floor", "zoom44": "floor", "zoom19": "floor", "zoom18": "floor",
+    "zoom47": "wall", "zoom7": "wall", "zoom48": "wall", "zoom26": "wall", "zoom40": "wall", "zoom9": "wall",
+    "zoom36": "wall",
+    "zoom39": "table",
+    "zoom20": "floor", "zoom43": "floor", "zoom5": "floor",
+    "zoom33": "water",
+}

@@ -14,7 +14,7 @@ from gameart.timeline import LABELS, FRAME, game_clip, named_parts
 import g3_kit as K
 import g3_clips
 import g3_puzzles
-from g3_rooms import ROOMS, ARROW_AT
+from g3_rooms import ROOMS, ARROW_AT, CLOSEUP_SETTING
 import g3_doc
 
 SYM = K.SYM
@@ -45,6 +45,24 @@ def object_top(decor):
 def backdrop(name, frame):
     """A drawing that fills the play area on one frame."""
     return {"svg": drawing(name), "frames": frame, "x": AREA[0], "y": AREA[1]}
+
+
+def shadow(rect, setting, frame):
+    """The shadow of what a close-up shows, in the rectangle (x, y, w, h) it fills: on the
+    wall behind what hangs (down and to the right, away from the light), on the surface under
+    what stands."""
+    x, y, w, h = rect
+    if setting == "wall":
+        return {"svg": drawing("shadow_drop"), "frames": frame, "x": round(x + 8, 1), "y": round(y + 10, 1),
+                "width": round(w, 1), "height": round(h, 1)}
+    depth = max(16, round(h * 0.1))
+    return {"svg": drawing("shadow_contact"), "frames": frame, "x": round(x - w * 0.04, 1),
+            "y": round(y + h - depth * 0.55, 1), "width": round(w * 1.08, 1), "height": depth}
+
+
+def fitted_rect(layer, symbol):
+    w, h = K.size_of(symbol)
+    return layer["x"], layer["y"], w * layer["scale"], h * layer["scale"]
 
 
 # --- room pieces ----------------------------------------------------------------------------
@@ -111,12 +129,14 @@ def build():
         f = FRAME[label]
         room = ROOMS[ROOM_OF[label]]
         what = SPOT_OF[label]
-        layers.append(backdrop(f"closeup_{room['theme']}", f))
+        setting = CLOSEUP_SETTING[label]
+        layers.append(backdrop(f"closeup_{room['theme']}_{setting}", f))
         kind = what[0]
         if kind == "plain":
             layers.append({"svg": drawing(f"decor_{what[1]}"), "frames": f, "x": 200, "y": 70,
                            "width": 320, "height": 320})
         elif kind == "clue":
+            layers.append(shadow((140, 76, 440, 322), setting, f))
             layers.append({"svg": drawing(f"picture_{what[1]}"), "frames": f, "x": 140, "y": 76,
                            "width": 440, "height": 322})
         elif kind == "obj":
@@ -130,7 +150,9 @@ def build():
             sym = clips[name]
             top = 100 if name in CLICK_PUZZLES else 64
             right = 560 if name in LOCKS else 700
-            add(label, fit(sym, (20, top, right - 20, 400 - top), f, name, 1.4), name)
+            placed = fit(sym, (20, top, right - 20, 400 - top), f, name, 1.4)
+            layers.append(shadow(fitted_rect(placed, sym), setting, f))
+            add(label, placed, name)
             if name in LOCKS:
                 add(label, {"child": "lock1", "symbol": K.lock_button(), "frames": f, "x": 590, "y": 300}, "lock1")
             if name in CLICK_PUZZLES:
@@ -153,7 +175,7 @@ def build():
     for label, board, theme in (("zoom61", g3_puzzles.lens_board(), "keeper"),
                                 ("zoom62", g3_puzzles.order_board(), "gallery")):
         f = FRAME[label]
-        layers.append(backdrop(f"closeup_{theme}", f))
+        layers.append(backdrop(f"closeup_{theme}_wall", f))
         add(label, {"child": "puzz" + label[4:], "symbol": board, "frames": f, "x": 0, "y": 44}, "puzz" + label[4:])
     g3_puzzles.hints()
 
