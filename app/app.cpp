@@ -8,6 +8,7 @@
 #include "launcher/language_store.hpp"
 #include "launcher/load_problem.hpp"
 #include "platform/art/library.hpp"
+#include "platform/device/heap_limits.hpp"
 #include "platform/locale/display_languages.hpp"
 #include "platform/sound/make_sound_service.hpp"
 #include "platform/store/data_dir.hpp"
@@ -68,13 +69,21 @@ void App::start() {
   launcher_.emplace(launcher::LauncherServices{
       stage_, scheduler_, *sound_, *browser_, modules_, assetsDir_,
       launcher::chooseMobileAds(adsEnabled_, scheduler_, *browser_, assetsDir_), savesDir_,
-      languageForThisRun_, systemLanguage_, menuGames(games_)});
+      languageForThisRun_, systemLanguage_, menuGames(games_),
+      // A game closed gives back what it held and is made ready again for its next opening.
+      [this] {
+        returnFreedMemory();
+        preloadGames();
+      }});
   // While the menu shows, the games load in the background, so that a game's button opens
   // it at once.
-  scheduler_.after(preloading_, kPreloadAfterMs, [this] {
-    for (const std::filesystem::path& file : gameLibraryFiles(games_, assetsDir_))
-      Library::preload(file);
-  });
+  scheduler_.after(preloading_, kPreloadAfterMs, [this] { preloadGames(); });
+}
+
+void App::preloadGames() {
+  // A library open at the moment is left as it is.
+  for (const std::filesystem::path& file : gameLibraryFiles(games_, assetsDir_))
+    Library::preload(file);
 }
 
 void App::close() {

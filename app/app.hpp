@@ -75,6 +75,7 @@ class App {
   std::unique_ptr<SoundService> sound_;
   std::unique_ptr<ProgressCheck> progressCheck_;
   void close();
+  void preloadGames();
   std::filesystem::path checkpointDir() const;
   std::optional<std::string> soloGame_;
   std::optional<std::string> languageForThisRun_;

@@ -13,6 +13,7 @@
 #include "app/key_play.hpp"
 #include "app/key_play_commands.hpp"
 #include "platform/device/display_check.hpp"
+#include "platform/device/heap_limits.hpp"
 #include "platform/device/window_shell.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
@@ -23,6 +24,7 @@
 namespace latchkey {
 
 int runProgram(int argc, char** argv, const GameRegistry& games) {
+  limitHeapArenas();
   AppOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options, games)) return *exit;
   if (options.explore) {

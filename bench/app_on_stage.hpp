@@ -10,6 +10,7 @@
 #include "app/app.hpp"
 #include "app/games.hpp"
 #include "engine/core/game_container.hpp"
+#include "platform/device/heap_limits.hpp"
 #include "platform/modules/module_registry.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/script/script_runner.hpp"
@@ -54,6 +55,8 @@ struct AppOnStage {
   void home() { runner.runText("tap /root.gameMc.home\nwait 100\n", "home.txt"); }
   void run(const std::string& script) { runner.runText(script, "bench.txt"); }
 
+  // As the program's main does, before any thread starts.
+  bool heapLimited = (limitHeapArenas(), true);
   SavesFolder saves;
   AppOptions options = headlessOptions(saves);
   ModuleRegistry modules;

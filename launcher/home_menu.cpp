@@ -112,6 +112,7 @@ void HomeMenu::closeGame(Game& game) {
   gameMc.child("m1")->removeChild(&holder->clip());
   holder->unload();
   holder.reset();
+  if (root_.services().onGameClosed) root_.services().onGameClosed();
   if (loadProblem_) loadProblem_->removeFromParent();
   loadProblem_.reset();
   // The module's clips must not outlive the module that handles their events.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ struct LauncherServices {
   std::string systemLanguage = "english";
   // The games on the menu, each behind the button the menu's art places for it.
   std::vector<MenuGame> menuGames = {};
+  // Told when a game has been closed and its module unloaded.
+  std::function<void()> onGameClosed = {};
 };
 
 class Launcher {

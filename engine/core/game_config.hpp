@@ -1,6 +1,7 @@
 // What makes one game differ from another, handed to the engine as tables and settings:
-// its progress variables, items, inspect items, drop rules, sweep rules, the settings of
-// the mini-puzzle frame and the small differences of behaviour between the games.
+// its progress variables, items, inspect items, drop rules, sweep rules, bar size, room
+// names and hotspot aliases, the settings of the mini-puzzle frame and the small differences
+// of behaviour between the games.
 #pragma once
 
 #include <map>
@@ -52,6 +53,16 @@ struct GameConfig {
   std::map<std::string, std::string> inspectItems;  // item identity -> inspect-view label
   std::vector<DropRule> dropRules;                  // tried in this order
   std::vector<SweepRule> sweepRules;                // applied in this order
+
+  // The inventory bar's size, 1 to GameContainer::kSlotCount slots.
+  int inventorySlots = 0;
+  // Where a new game starts and a save naming no scene of the game resumes.
+  std::string firstRoom;
+  // Hotspot names that lead to the room of that name (whether or not the timeline has it),
+  // and aliases: names that let one scene hold a second hotspot to the same scene.
+  std::vector<std::string> roomNames;
+  std::map<std::string, std::string> hotspotAliases;  // hotspot name -> scene label
+
   MiniPuzzleSettings zoom61;
   MiniPuzzleSettings zoom62;
   // The steps that finish the game from any state play can reach.

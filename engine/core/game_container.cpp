@@ -13,26 +13,17 @@ namespace {
 
 constexpr const char* kStoreName = "EPISODE1";
 
-// The labels a game's content may handle: rooms, close-ups and inspect views.
-bool isContentScene(std::string_view label) {
-  auto numbered = [&](std::string_view prefix, int first, int last) {
-    if (label.substr(0, prefix.size()) != prefix) return false;
-    std::string_view digits = label.substr(prefix.size());
-    if (digits.empty() || digits.size() > 2 || digits[0] == '0') return false;
-    int n = 0;
-    for (char c : digits) {
-      if (c < '0' || c > '9') return false;
-      n = n * 10 + (c - '0');
-    }
-    return n >= first && n <= last;
-  };
-  return numbered("main", 1, 5) || numbered("zoom", 1, 48) || numbered("iner", 1, 16);
-}
-
 }  // namespace
 
 GameContainer::GameContainer(EngineServices services, GameConfig config)
     : tweens(services.scheduler), services_(std::move(services)), config_(std::move(config)) {
+  if (config_.inventorySlots < 1 || config_.inventorySlots > kSlotCount)
+    throw std::invalid_argument(config_.moduleName + ": a bar of " +
+                                std::to_string(config_.inventorySlots) + " slots, not 1 to " +
+                                std::to_string(kSlotCount));
+  if (config_.firstRoom.empty())
+    throw std::invalid_argument(config_.moduleName + ": no first room");
+  currentlabel = config_.firstRoom;
   strInventoryObject = config_.itemNames;
   for (const std::string& name : config_.progressVariables) variables_.emplace(name, 0);
   openStore();
@@ -70,6 +61,11 @@ void GameContainer::gameHandler1() {
     if (SceneHandler handler = handlerFor(gameMc->labelOfCurrentFrame())) handler();
 }
 
+const std::map<std::string, GameContainer::ContentScene>& GameContainer::scenes() {
+  if (!scenes_) scenes_ = contentScenes();
+  return *scenes_;
+}
+
 GameContainer::SceneHandler GameContainer::handlerFor(const std::string& label) {
   if (label == "add") return [this] { addHandler(); };
   if (label == "start") return [this] { startHandler(); };
@@ -78,18 +74,27 @@ GameContainer::SceneHandler GameContainer::handlerFor(const std::string& label) 
   if (label == "cong") return [this] { congHandler(); };
   if (label == "zoom61") return [this] { zoom61Handler(); };
   if (label == "zoom62") return [this] { zoom62Handler(); };
-  if (!isContentScene(label)) return {};
-  std::map<std::string, SceneHandler> content = contentHandlers();
-  auto it = content.find(label);
-  return it == content.end() ? SceneHandler{} : it->second;
+  auto it = scenes().find(label);
+  if (it == scenes().end()) return {};
+  const ContentScene& scene = it->second;
+  return [this, &scene] {
+    if (scene.kind == SceneKind::Room) recordScene();
+    if (scene.kind == SceneKind::CloseUp) recordScene(scene.room);
+    if (scene.wire) scene.wire();
+  };
+}
+
+bool GameContainer::isInspectView(const std::string& label) {
+  auto it = scenes().find(label);
+  return it != scenes().end() && it->second.kind == SceneKind::InspectView;
 }
 
 bool GameContainer::resumable(std::string_view label) {
   if (!gameMc->frameOfLabel(label)) return false;
   if (label == "zoom61" || label == "zoom62") return true;
   // Rooms and close-ups record themselves; inspect views and the screens around play do not.
-  if (!isContentScene(label) || label.substr(0, 4) == "iner") return false;
-  return handlerFor(std::string(label)) != nullptr;
+  auto it = scenes().find(std::string(label));
+  return it != scenes().end() && it->second.kind != SceneKind::InspectView;
 }
 
 void GameContainer::bindSceneHandlers() {

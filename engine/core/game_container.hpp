@@ -4,8 +4,9 @@
 // progress variables and their store, the title screens, the HUD, the inventory bar,
 // navigation and item use, the puzzle kit, sound and the completion screen.
 //
-// A game derives from it and supplies tables (GameConfig) and the bodies of its room,
-// close-up and inspect-view handlers (contentHandlers), plus its two mini-puzzle boards.
+// A game derives from it and supplies tables (GameConfig), its scenes (contentScenes: each
+// scene's kind, which tells the container what to record on entry, and what it then wires),
+// plus its two mini-puzzle boards.
 // Member and handler names follow the games' own vocabulary (`languge`, `checkEmpyplace`).
 #pragma once
 
@@ -35,10 +36,24 @@ namespace latchkey::engine {
 
 class SoundPanelController;
 
+// Rooms record the scene, close-ups record it and the room they return to, inspect views do
+// neither (play never resumes in one).
+enum class SceneKind { Room, CloseUp, InspectView };
+
 class GameContainer {
  public:
   using SceneHandler = std::function<void()>;
+  // The slot clips `i1`..`i34` of the engine's inventory bar; a game's bar uses up to this
+  // many (GameConfig::inventorySlots).
   static constexpr int kSlotCount = 34;
+
+  // One of the game's rooms, close-ups and inspect views: on entry the container runs the
+  // record steps of its kind, then `wire` (none: the scene only records itself).
+  struct ContentScene {
+    SceneKind kind = SceneKind::Room;
+    std::string room;  // close-ups: the room "downbtn" returns to
+    SceneHandler wire;
+  };
 
   GameContainer(EngineServices services, GameConfig config);
   virtual ~GameContainer();
@@ -52,7 +67,7 @@ class GameContainer {
 
   // ---- scene dispatch --------------------------------------------------------------------
   Clip::Ptr gameMc;
-  std::string currentlabel = "main1";
+  std::string currentlabel;  // the config's first room until a scene records itself
   std::string backFrame;
   std::string lastFrame;
   std::string lastobj;
@@ -158,6 +173,8 @@ class GameContainer {
 
   // ---- inventory bar ---------------------------------------------------------------------
   int inventaryitemcount = 0;
+  // The game's bar size: slots 1..slotCount() hold items.
+  int slotCount() const { return config_.inventorySlots; }
   std::array<bool, kSlotCount + 1> placed{};  // index = slot number; 0 unused
   std::vector<std::string> strInventoryObject;
   std::vector<double> posXarray;  // index = slot number - 1
@@ -185,7 +202,7 @@ class GameContainer {
   void hideTooltip();
   void ScrollbarContentExampleView();
   void update(double fraction);
-  // Slot clip `i` k (1..34) of `mcContent.mcContainer`, or null.
+  // Slot clip `i` k (1..slotCount()) of `mcContent.mcContainer`, or null.
   Clip* slot(int k) const;
   // Each slot's identity text ("i7"), by slot number; it moves with the item.
   std::array<std::string, kSlotCount + 1> strName;
@@ -207,12 +224,14 @@ class GameContainer {
   void endOfPlay();
   // The room-only HUD pieces `bar`, `mcNewGameInfo`, `mcNewGameInfotxt`.
   void showRoomPieces(bool show);
-  // Whether a scene label names a room (as opposed to a close-up or an inspect view).
-  static bool isRoom(std::string_view label);
+  // Whether a scene label is one of the game's inspect views, by its scene table.
+  bool isInspectView(const std::string& label);
+  // Whether a scene label is one the game's config names as a room.
+  bool isRoom(std::string_view label) const;
   // The scene that a touch on a clip of this name opens, by navigation's rule for names (a
-  // room, a room's alias, a close-up); null for every other name, "downbtn" and "closeBtn"
+  // room, a hotspot alias, a close-up); null for every other name, "downbtn" and "closeBtn"
   // included. The label may be one the timeline lacks.
-  static std::optional<std::string> sceneOpenedBy(const std::string& name);
+  std::optional<std::string> sceneOpenedBy(const std::string& name) const;
   // The stage's release listeners are removed when the game's scope ends; registered once.
   bool stageListenersCleanupRegistered = false;
 
@@ -302,8 +321,8 @@ class GameContainer {
 
   // ---- what the game supplies ------------------------------------------------------------
  protected:
-  // Handlers of the game's rooms, close-ups and inspect views, by scene label.
-  virtual std::map<std::string, SceneHandler> contentHandlers() = 0;
+  // The game's rooms, close-ups and inspect views, by scene label; asked for once.
+  virtual std::map<std::string, ContentScene> contentScenes() = 0;
   // Starts or restarts the board of mini-puzzle 61 / 62.
   virtual void strt61() = 0;
   virtual void strt62() = 0;
@@ -312,7 +331,9 @@ class GameContainer {
 
  private:
   void openStore();
+  std::optional<std::string> roomFor(const std::string& name) const;
   SceneHandler handlerFor(const std::string& label);
+  const std::map<std::string, ContentScene>& scenes();
   // A saved level from 0 to `most`, else 0 with the key noted in `dropped` and removed.
   int savedLevel(const std::string& key, int most, std::vector<std::string>& dropped);
   // A write that mends the store after a dropped value; one that fails changes nothing.
@@ -326,6 +347,7 @@ class GameContainer {
   FallbackStore* store_ = nullptr;  // sharedobj, as the store that knows whether it saves
   Clip::Ptr notSavingNotice_;
   std::map<std::string, int, std::less<>> variables_;
+  std::optional<std::map<std::string, ContentScene>> scenes_;  // contentScenes, once asked
   bool inputLocked_ = false;
 };
 

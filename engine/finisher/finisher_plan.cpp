@@ -28,10 +28,6 @@ constexpr Cover kCovers[] = {
 };
 constexpr Cover kSkipPanel{"mcSkip", 2, "mcSkip.btn2"};
 
-bool isInspectView(const std::string& scene) {
-  return scene.rfind("iner", 0) == 0;
-}
-
 bool covering(const GameContainer& game, const Cover& cover) {
   const Clip* clip = game.find(cover.clip);
   return clip && clip->visibleInTree() && (cover.frame == 0 || clip->currentFrame() == cover.frame);
@@ -65,7 +61,7 @@ std::string itemPath(int frame) {
 }
 
 bool inBar(const GameContainer& game, int frame) {
-  for (int k = 1; k <= GameContainer::kSlotCount; ++k)
+  for (int k = 1; k <= game.slotCount(); ++k)
     if (const Clip* slot = game.slot(k);
         slot && game.placed[std::size_t(k)] && slot->currentFrame() == frame)
       return true;
@@ -75,7 +71,7 @@ bool inBar(const GameContainer& game, int frame) {
 }  // namespace
 
 FinisherPlanner::FinisherPlanner(GameContainer& game)
-    : game_(game), routes_(*game.gameMc->symbol()) {}
+    : game_(game), routes_(*game.gameMc->symbol(), game) {}
 
 bool FinisherPlanner::finished() const {
   return game_.currentScene() == "cong";
@@ -102,7 +98,7 @@ std::string FinisherPlanner::whereItStands() const {
   if (!any) text += " no progress";
   text += "; items in the bar:";
   bool items = false;
-  for (int k = 1; k <= GameContainer::kSlotCount; ++k)
+  for (int k = 1; k <= game_.slotCount(); ++k)
     if (const Clip* slot = game_.slot(k); slot && game_.placed[std::size_t(k)]) {
       text += " " + std::to_string(slot->currentFrame());
       items = true;
@@ -198,15 +194,15 @@ FinisherMove FinisherPlanner::walk(const SolutionStep& step, const std::string& 
   const std::string scene = game_.currentScene();
   const Purpose purpose = target.empty() ? Purpose::Leave : Purpose::Walk;
   FinisherMove move;
-  if (isInspectView(scene)) {
+  if (game_.isInspectView(scene)) {
     if (!reachable(game_, kCloseButton, true))
       return stuck(step, "the inspect view's closeBtn cannot be touched");
     move = tapMove(kCloseButton, purpose, &step);
     move.control = kCloseButton;
     return move;
   }
-  if (isInspectView(target)) {
-    for (int k = 1; k <= GameContainer::kSlotCount; ++k) {
+  if (game_.isInspectView(target)) {
+    for (int k = 1; k <= game_.slotCount(); ++k) {
       const Clip* slot = game_.slot(k);
       if (!slot || !game_.placed[std::size_t(k)] || !slot->visible()) continue;
       auto view = game_.config().inspectItems.find(game_.strName[std::size_t(k)]);

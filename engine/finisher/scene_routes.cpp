@@ -27,7 +27,7 @@ const Names& namesInside(const Symbol& symbol, std::map<const Symbol*, Names>& s
 
 }  // namespace
 
-SceneRoutes::SceneRoutes(const Symbol& timeline) {
+SceneRoutes::SceneRoutes(const Symbol& timeline, const GameContainer& game) {
   std::map<const Symbol*, Names> seen;
   std::set<std::string> labels;
   for (const FrameLabel& label : timeline.labels) labels.insert(label.name);
@@ -44,15 +44,14 @@ SceneRoutes::SceneRoutes(const Symbol& timeline) {
       }
     }
     for (const std::string& name : names) {
-      std::optional<std::string> target = GameContainer::sceneOpenedBy(name);
+      std::optional<std::string> target = game.sceneOpenedBy(name);
       if (target && *target != label.name && labels.count(*target)) out.push_back({name, *target});
     }
-    if (names.count(kBackButton) && !GameContainer::isRoom(label.name))
-      withBackButton.insert(label.name);
+    if (names.count(kBackButton) && !game.isRoom(label.name)) withBackButton.insert(label.name);
   }
   for (const std::string& closeUp : withBackButton)
     for (const auto& [room, out] : links_) {
-      if (!GameContainer::isRoom(room)) continue;
+      if (!game.isRoom(room)) continue;
       for (const SceneLink& link : out)
         if (link.scene == closeUp) {
           links_[closeUp].push_back({kBackButton, room});

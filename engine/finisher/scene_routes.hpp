@@ -18,6 +18,8 @@ struct Symbol;
 
 namespace latchkey::engine {
 
+class GameContainer;
+
 // One way out of a scene: touching the clip named `control` shows `scene`.
 struct SceneLink {
   std::string control;
@@ -29,7 +31,8 @@ class SceneRoutes {
  public:
   static constexpr const char* kBackButton = "downbtn";
 
-  explicit SceneRoutes(const Symbol& timeline);
+  // The game's navigation rule tells which names are hotspots and which scenes are rooms.
+  SceneRoutes(const Symbol& timeline, const GameContainer& game);
 
   bool knows(const std::string& scene) const { return links_.count(scene) != 0; }
   // In a stable order: the hotspots as the art holds them, then the back button's rooms.

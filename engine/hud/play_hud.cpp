@@ -95,7 +95,7 @@ void GameContainer::startgame() {
   bgsoundon = true;
   effctsound = true;
   startSoundPanel(*this);
-  inventaryitemcount = kSlotCount;
+  inventaryitemcount = slotCount();
   interaction();
   hideinventary();
   inerwindowfun();

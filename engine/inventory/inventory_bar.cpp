@@ -6,18 +6,18 @@
 namespace latchkey::engine {
 
 Clip* GameContainer::slot(int k) const {
-  if (k < 1 || k > kSlotCount) return nullptr;
+  if (k < 1 || k > slotCount()) return nullptr;
   return find("mcContent.mcContainer.i" + std::to_string(k));
 }
 
 int GameContainer::checkEmpyplace() const {
-  for (int k = 1; k <= kSlotCount; ++k)
+  for (int k = 1; k <= slotCount(); ++k)
     if (!placed[k]) return k;
   return 0;
 }
 
 void GameContainer::visiblefalse(int frame) {
-  for (int k = 1; k <= kSlotCount; ++k) {
+  for (int k = 1; k <= slotCount(); ++k) {
     Clip* clip = slot(k);
     if (!clip || clip->currentFrame() != frame) continue;
     clip->setVisible(false);
@@ -28,7 +28,7 @@ void GameContainer::visiblefalse(int frame) {
 }
 
 void GameContainer::visibletrue(int frame) {
-  for (int k = 1; k <= kSlotCount; ++k) {
+  for (int k = 1; k <= slotCount(); ++k) {
     Clip* clip = slot(k);
     if (!clip || clip->currentFrame() != frame) continue;
     clip->setVisible(true);
@@ -41,7 +41,7 @@ void GameContainer::visibletrue(int frame) {
 // Closes the first gap only: the items behind it shift down one slot until two free slots
 // meet. An item hidden for its inspect view stays hidden and takes `lastobj` along.
 void GameContainer::rearrange() {
-  for (int k = 1; k < kSlotCount; ++k) {
+  for (int k = 1; k < slotCount(); ++k) {
     if (placed[k]) continue;
     if (!placed[k + 1]) {
       restore();
@@ -64,7 +64,7 @@ void GameContainer::rearrange() {
 
 void GameContainer::restore() {
   StoreBatch batch(*sharedobj);
-  for (int k = 1; k <= kSlotCount; ++k) {
+  for (int k = 1; k <= slotCount(); ++k) {
     Clip* clip = slot(k);
     StoreList list;
     // Stored as visible even while hidden for an inspect view: a continued game shows it.

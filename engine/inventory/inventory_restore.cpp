@@ -46,7 +46,7 @@ void GameContainer::hideinventary() {
   posYarray.clear();
   bool savedGame = saved();
   std::vector<std::string> dropped;
-  for (int k = 1; k <= kSlotCount; ++k) {
+  for (int k = 1; k <= slotCount(); ++k) {
     Clip* clip = slot(k);
     if (!clip) continue;
     std::string key = "inven" + std::to_string(k);

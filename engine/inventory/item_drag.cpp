@@ -10,17 +10,13 @@ namespace latchkey::engine {
 namespace {
 
 // "i12" is slot 12; anything else is no slot.
-int slotNumberOf(const Clip& slotClip) {
+int slotNumberOf(const GameContainer& game, const Clip& slotClip) {
   const std::string& name = slotClip.name();
   int k = 0;
   if (name.size() < 2 || name[0] != 'i') return 0;
   auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), k);
   if (error != std::errc() || end != name.data() + name.size()) return 0;
-  return k >= 1 && k <= GameContainer::kSlotCount ? k : 0;
-}
-
-bool inInspectView(const GameContainer& game) {
-  return game.currentScene().rfind("iner", 0) == 0;
+  return k >= 1 && k <= game.slotCount() ? k : 0;
 }
 
 }  // namespace
@@ -28,7 +24,7 @@ bool inInspectView(const GameContainer& game) {
 void GameContainer::downFun(Event& e) {
   if (clicked) return;
   Clip& pressed = *e.currentTarget;
-  int k = slotNumberOf(pressed);
+  int k = slotNumberOf(*this, pressed);
   if (k == 0) return;
   mouseOver(e);
   globalMc = pressed.shared_from_this();
@@ -40,7 +36,7 @@ void GameContainer::downFun(Event& e) {
     return;
   }
   showRoomPieces(false);
-  if (inInspectView(*this)) return;
+  if (isInspectView(currentScene())) return;
   lastFrame = currentScene();
   pressed.setVisible(false);
   lastobj = pressed.name();
@@ -51,7 +47,7 @@ void GameContainer::upFun(Event& e) {
   if (!clicked) return;
   mouseOut(e);
   Clip::Ptr released = globalMc;
-  int k = slotNumberOf(*released);
+  int k = slotNumberOf(*this, *released);
   std::string identity = strName[k];
   services().stage.stopDrag();
   clicked = false;

@@ -1,6 +1,6 @@
 // Moving between scenes: a touch on a hotspot (a clip named after the scene it opens), the
 // back buttons of close-ups and inspect views, the sweep of spent items, and the teardown.
-#include <map>
+#include <algorithm>
 
 #include "engine/core/game_container.hpp"
 #include "platform/sound/sound_service.hpp"
@@ -8,15 +8,6 @@
 
 namespace latchkey::engine {
 namespace {
-
-// Rooms and the aliases that let one scene hold a second hotspot to the same room.
-std::optional<std::string> roomFor(const std::string& name) {
-  static const std::map<std::string, std::string, std::less<>> aliases{
-      {"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}};
-  if (auto alias = aliases.find(name); alias != aliases.end()) return alias->second;
-  if (GameContainer::isRoom(name)) return name;
-  return std::nullopt;
-}
 
 bool opensCloseUp(const std::string& name) {
   return name.find("zoom") != std::string::npos && name.front() != 'f';
@@ -49,18 +40,24 @@ void GameContainer::zoomFun(Event& e) {
   }
 }
 
-std::optional<std::string> GameContainer::sceneOpenedBy(const std::string& name) {
+// Rooms, and the aliases that let one scene hold a second hotspot to the same scene.
+std::optional<std::string> GameContainer::roomFor(const std::string& name) const {
+  const auto& aliases = config().hotspotAliases;
+  if (auto alias = aliases.find(name); alias != aliases.end()) return alias->second;
+  if (isRoom(name)) return name;
+  return std::nullopt;
+}
+
+std::optional<std::string> GameContainer::sceneOpenedBy(const std::string& name) const {
   if (name == "downbtn" || name == "closeBtn") return std::nullopt;
   if (std::optional<std::string> room = roomFor(name)) return room;
   if (opensCloseUp(name)) return name;
   return std::nullopt;
 }
 
-bool GameContainer::isRoom(std::string_view label) {
-  if (label == "main") return true;
-  for (int n = 1; n <= 12; ++n)
-    if (label == "main" + std::to_string(n)) return true;
-  return false;
+bool GameContainer::isRoom(std::string_view label) const {
+  const std::vector<std::string>& rooms = config().roomNames;
+  return std::find(rooms.begin(), rooms.end(), label) != rooms.end();
 }
 
 void GameContainer::showRoomPieces(bool show) {
@@ -80,7 +77,7 @@ void GameContainer::inerwindowfun() {
 void GameContainer::removel() {
   services().sound.stopAll();
   services().scheduler.cancel(playTimer);
-  for (int k = 1; k <= kSlotCount; ++k)
+  for (int k = 1; k <= slotCount(); ++k)
     if (Clip* clip = slot(k)) clip->off(EventType::Press, this, &GameContainer::downFun);
   if (mcGamePlayUI) {
     if (Clip* mute = mcGamePlayUI->child("btnMute"))

@@ -38,15 +38,25 @@ void showPlacedParts(GameContainer& game, const std::string& target) {
 
 void startDropTarget(GameContainer& game, const std::string& target) {
   const std::vector<DropRule>& rules = game.config().dropRules;
-  auto rule = std::find_if(rules.begin(), rules.end(), [&](const DropRule& r) {
-    return r.target == target && r.shape != DropRule::Shape::Set;
-  });
+  auto rule = std::find_if(rules.begin(), rules.end(),
+                           [&](const DropRule& r) { return r.target == target; });
   if (rule == rules.end()) return;
-  if (rule->shape == DropRule::Shape::Single) {
-    finishedOnStart(game, target, rule->hitFlags.front());
-    return;
+  switch (rule->shape) {
+    case DropRule::Shape::Single:
+      finishedOnStart(game, target, rule->hitFlags.front());
+      return;
+    case DropRule::Shape::Part:
+      if (!finishedOnStart(game, target, rule->completionVariable)) showPlacedParts(game, target);
+      return;
+    case DropRule::Shape::Set:
+      // A set fills its flags in order: the last one set means the target is full.
+      if (finishedOnStart(game, target, rule->hitFlags.back())) return;
+      if (Clip* clip = game.find(target))
+        for (std::size_t k = 0; k < rule->hitFlags.size() && k < rule->parts.size(); ++k)
+          if (Clip* part = clip->child(rule->parts[k]))
+            part->setVisible(game.var(rule->hitFlags[k]) >= 1);
+      return;
   }
-  if (!finishedOnStart(game, target, rule->completionVariable)) showPlacedParts(game, target);
 }
 
 }  // namespace latchkey::engine

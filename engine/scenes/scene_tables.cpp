@@ -1,55 +1,8 @@
 #include "engine/scenes/scene_tables.hpp"
 
 #include <algorithm>
-#include <optional>
 
 namespace latchkey::engine {
-
-namespace {
-
-void appendNumbered(std::vector<SceneEntry>& scenes, const std::string& prefix, int last,
-                    SceneEntry::Kind kind) {
-  for (int n = 1; n <= last; ++n) scenes.push_back({prefix + std::to_string(n), kind, ""});
-}
-
-}  // namespace
-
-std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
-                                   int inspectViews) {
-  std::vector<SceneEntry> scenes;
-  appendNumbered(scenes, "main", rooms, SceneEntry::Kind::Room);
-  for (const CloseUpGroup& group : closeUps)
-    for (int n : group.numbers)
-      scenes.push_back({"zoom" + std::to_string(n), SceneEntry::Kind::CloseUp, group.room});
-  appendNumbered(scenes, "iner", inspectViews, SceneEntry::Kind::InspectView);
-  return scenes;
-}
-
-std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
-    GameContainer& game, const std::vector<SceneEntry>& scenes,
-    const std::map<std::string, GameContainer::SceneHandler>& contents) {
-  std::map<std::string, GameContainer::SceneHandler> handlers;
-  for (const SceneEntry& scene : scenes) {
-    auto it = contents.find(scene.label);
-    GameContainer::SceneHandler content = it == contents.end() ? nullptr : it->second;
-    std::optional<std::string> room;
-    if (scene.kind == SceneEntry::Kind::CloseUp) room = scene.room;
-    bool records = scene.kind != SceneEntry::Kind::InspectView;
-    handlers[scene.label] = [&game, room, records, content] {
-      // Inspect views keep the scene they were opened from as the resume point.
-      if (records) game.recordScene(room);
-      if (content) content();
-    };
-  }
-  return handlers;
-}
-
-void applyHideRules(GameContainer& game, const std::vector<HideRule>& rules) {
-  for (const HideRule& rule : rules)
-    if (game.var(rule.variable) >= rule.level)
-      for (const std::string& name : rule.hidden)
-        if (Clip* clip = game.find(name)) clip->setVisible(false);
-}
 
 std::string pickupVariable(const Pickup& pickup) {
   return pickup.variable.empty() ? "puzzle" + std::to_string(pickup.item) : pickup.variable;

@@ -1,10 +1,9 @@
 // The table shapes every game fills in for its scenes, and the small steps that read them:
-// the list of bound scenes turned into content handlers, room hide rules, pickups offered
-// on a take-object channel, and inspect views that show which of a set of items are taken.
+// the scenes a game binds, room hide rules, pickups offered on a take-object channel, and
+// inspect views that show which of a set of items are taken.
 // A game keeps the rows; these functions keep each game from spelling the steps out again.
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,37 +15,11 @@ namespace latchkey::engine {
 // A scene the game binds: rooms record the scene, close-ups record it and their room (the
 // back target), inspect views do neither.
 struct SceneEntry {
-  enum class Kind { Room, CloseUp, InspectView };
+  using Kind = SceneKind;
   std::string label;
   Kind kind;
   std::string room;  // close-ups only
 };
-
-// Close-ups "zoom" N for each N, all returning to `room`.
-struct CloseUpGroup {
-  std::string room;
-  std::vector<int> numbers;
-};
-// Every scene of a game: rooms "main1".."main`rooms`", the close-ups group by group, then
-// inspect views "iner1".."iner`inspectViews`".
-std::vector<SceneEntry> gameScenes(int rooms, const std::vector<CloseUpGroup>& closeUps,
-                                   int inspectViews);
-
-// One handler per scene: it runs the record-scene steps its kind requires, then its content
-// (`contents` by label; a scene without content only records itself).
-std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
-    GameContainer& game, const std::vector<SceneEntry>& scenes,
-    const std::map<std::string, GameContainer::SceneHandler>& contents);
-
-// The same, with the content given as member functions of the game.
-template <class Game>
-std::map<std::string, GameContainer::SceneHandler> sceneHandlers(
-    Game& game, const std::vector<SceneEntry>& scenes,
-    const std::map<std::string, void (Game::*)()>& contents) {
-  std::map<std::string, GameContainer::SceneHandler> bound;
-  for (const auto& [label, member] : contents) bound[label] = [&game, member] { (game.*member)(); };
-  return sceneHandlers(static_cast<GameContainer&>(game), scenes, bound);
-}
 
 // Once `variable` reaches `level`, the scene hides these clips.
 struct HideRule {
@@ -54,8 +27,6 @@ struct HideRule {
   int level;
   std::vector<std::string> hidden;
 };
-// Tests the rules in order; a clip the scene lacks is skipped.
-void applyHideRules(GameContainer& game, const std::vector<HideRule>& rules);
 
 // A room: what it hides as progress grows, and the copies of its close-ups' scene clips
 // that it binds the close-ups' actions to.

@@ -18,7 +18,7 @@ namespace {
 
 using OpenGame = std::function<GameContainer*()>;
 
-// Halving the scroll range this often finds any of 34 slots several times over.
+// Halving the scroll range this often finds any slot of the bar several times over.
 constexpr int kScrollAttempts = 12;
 // How long a player looks at the bar before deciding it has stopped moving.
 constexpr int kSettleFramesLimit = 96;
@@ -124,7 +124,7 @@ std::string describeSpan(double from, double to) {
 
 Clip& itemSlot(GameContainer& game, std::string_view key) {
   int frame = scriptInteger(key, "the item");
-  for (int k = 1; k <= GameContainer::kSlotCount; ++k) {
+  for (int k = 1; k <= game.slotCount(); ++k) {
     Clip* slot = game.slot(k);
     if (slot && game.placed[std::size_t(k)] && slot->currentFrame() == frame) return *slot;
   }

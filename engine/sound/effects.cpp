@@ -1,5 +1,6 @@
 // Sound effects, and opening the sound panel from the HUD.
 #include "engine/core/game_container.hpp"
+#include "engine/sound/sound_panel_controller.hpp"
 #include "platform/sound/sound_service.hpp"
 
 namespace latchkey::engine {
@@ -12,6 +13,7 @@ void GameContainer::playsound(const std::string& name) {
 void GameContainer::soundActions(Event&) {
   if (!_soundmc) return;
   _soundmc->setVisible(true);
+  if (soundMc) soundMc->opened();
   for (const char* caption : {"musicMc", "effectMc", "_soundmc1"})
     applyLanguage(_soundmc->child(caption));
 }

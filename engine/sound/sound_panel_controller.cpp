@@ -24,11 +24,11 @@ void SoundPanelController::init(Clip::Ptr panel, GameContainer& container) {
 
   panel_->child("effectsoundBtn")->on(EventType::Touch, this, &SoundPanelController::effectcontrol);
   panel_->child("bgsoundBtn")->on(EventType::Touch, this, &SoundPanelController::bgcontrol);
-  panel_->on(EventType::EnterFrame, this, &SoundPanelController::checkSlider);
   knob_->on(EventType::Press, this, &SoundPanelController::dragSlider);
   panel_->on(EventType::Release, this, &SoundPanelController::dropSlider);
   panel_->child("_closeBtn")->on(EventType::Touch, this, &SoundPanelController::closefun);
   panel_->on(EventType::RemovedFromStage, this, &SoundPanelController::died);
+  bound_ = true;
 
   knob_->setX(rangeStart_ + container.volumse * kRange);
   stopTitleMusic(container);
@@ -83,8 +83,17 @@ void SoundPanelController::checkSlider(Event&) {
   container_->services().sound.setVolume(background_, container_->volumse);
 }
 
+void SoundPanelController::opened() {
+  // Read on every frame while the panel shows; a hidden panel has nothing to read, and a
+  // listener left bound would keep every frame of play busy. A panel that has left the
+  // display answers nothing any more.
+  if (!bound_) return;
+  panel_->on(EventType::EnterFrame, this, &SoundPanelController::checkSlider);
+}
+
 void SoundPanelController::closefun(Event&) {
   panel_->setVisible(false);
+  panel_->off(EventType::EnterFrame, this, &SoundPanelController::checkSlider);
 }
 
 void SoundPanelController::died(Event&) {
@@ -92,6 +101,7 @@ void SoundPanelController::died(Event&) {
 }
 
 void SoundPanelController::unbind() {
+  bound_ = false;
   panel_->offAll(this);
   knob_->offAll(this);
   for (const char* button : {"effectsoundBtn", "bgsoundBtn", "_closeBtn"})

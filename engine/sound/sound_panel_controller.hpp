@@ -20,6 +20,8 @@ class SoundPanelController {
   SoundPanelController& operator=(const SoundPanelController&) = delete;
 
   void init(Clip::Ptr panel, GameContainer& container);
+  // The panel has just been shown.
+  void opened();
   void Soundinit();
   void effectcontrol(Event& e);
   void bgcontrol(Event& e);
@@ -42,6 +44,7 @@ class SoundPanelController {
   PlaybackId background_ = 0;
   int lastReading_ = 0;
   bool dragging_ = false;
+  bool bound_ = false;
 };
 
 }  // namespace latchkey::engine

@@ -15,8 +15,6 @@
 namespace latchkey::engine {
 namespace {
 
-constexpr const char* kFirstRoom = "main1";
-
 // "i4_hit", "i15_hit3": the flags set by one drop each.
 bool isHitFlag(std::string_view name) {
   std::size_t hit = name.find("_hit");
@@ -65,8 +63,8 @@ void GameContainer::sharedfun() {
       currentlabel = *label;
     } else {
       dropped.push_back("labelname \"" + *label + "\" (not a scene of the game)");
-      currentlabel = kFirstRoom;
-      keepRepair([&] { sharedobj->setText("labelname", kFirstRoom); });
+      currentlabel = config().firstRoom;
+      keepRepair([&] { sharedobj->setText("labelname", config().firstRoom); });
     }
   }
   constexpr int kMost = std::numeric_limits<int>::max();
@@ -109,7 +107,7 @@ void GameContainer::resets() {
   bgsoundon = false;
   effctsound = false;
   timeCount = 0;
-  currentlabel = "main1";
+  currentlabel = config().firstRoom;
   fbseen = 0;
   for (auto& [name, value] : variables_) value = 0;
 }

@@ -77,6 +77,14 @@ std::vector<std::string> g1ItemNames() {
 engine::GameConfig g1Config() {
   engine::GameConfig config;
   config.moduleName = "G1";
+  config.inventorySlots = 34;
+  config.firstRoom = "main1";
+  // A hotspot named "main" or "main1".."main12" leads to that room, though the timeline holds
+  // only some of them.
+  config.roomNames = engine::numberedNames("main", 1, 12);
+  config.roomNames.push_back("main");
+  // A second hotspot to the same scene in one parent needs a name of its own.
+  config.hotspotAliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}};
   config.progressVariables = g1ProgressVariables();
   config.itemNames = g1ItemNames();
   config.inspectItems = inspectItems();

@@ -1,6 +1,7 @@
 // G1, "The Locked Study": four rooms, their close-ups, seven inspect views, three dial locks,
 // four click-moves, three click puzzles, a number grid and a jigsaw, on the shared engine.
-// The handlers and actions keep the names the scenes and clips are known by.
+// Its scenes and scene clips are rows of two tables (g1_scenes.cpp, g1_scene_clips.cpp); the
+// members here are what the rows cannot say, named as the clips they serve are known.
 #pragma once
 
 #include <map>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_container.hpp"
-#include "engine/scenes/scene_tables.hpp"
+#include "engine/scenes/scene_rows.hpp"
 
 namespace latchkey::g1 {
 
@@ -17,114 +18,11 @@ class G1Game final : public engine::GameContainer {
  public:
   explicit G1Game(engine::EngineServices services);
 
-  // ---- rooms -----------------------------------------------------------------------------
-  void main1Handler();
-  void main2Handler();
-  void main3Handler();
-  void main4Handler();
-
-  // ---- close-ups (what each does after recording the scene and its room) ------------------
-  void zoom1Handler();
-  void zoom2Handler();
-  void zoom3Handler();
-  void zoom4Handler();
-  void zoom5Handler();
-  void zoom6Handler();
-  void zoom7Handler();
-  void zoom8Handler();
-  void zoom9Handler();
-  void zoom10Handler();
-  void zoom11Handler();
-  void zoom12Handler();
-  void zoom13Handler();
-  void zoom14Handler();
-  void zoom15Handler();
-  void zoom16Handler();
-  void zoom17Handler();
-  void zoom18Handler();
-  void zoom19Handler();
-  void zoom20Handler();
-  void zoom21Handler();
-  void zoom22Handler();
-  void zoom23Handler();
-  void zoom24Handler();
-  void zoom25Handler();
-  void zoom26Handler();
-  void zoom27Handler();
-  void zoom28Handler();
-  void zoom29Handler();
-  void zoom31Handler();
-  void zoom32Handler();
-  void zoom33Handler();
-  void zoom34Handler();
-  void zoom35Handler();
-  void zoom36Handler();
-  void zoom37Handler();
-  void zoom38Handler();
-  void zoom39Handler();
-
-  // ---- inspect views ---------------------------------------------------------------------
-  void iner1Handler();
-  void iner2Handler();
-  void iner3Handler();
-  void iner4Handler();
-  void iner5Handler();
-  void iner6Handler();
-  void iner7Handler();
-
-  // ---- start (first frame) and end (last frame) actions of the scene clips ----------------
-  void startzm2_mc();
-  void stopzm2_mc();
-  void startzm3_mc();
-  void stopzm3_mc();
-  void startzm4_mc();
-  void stopzm4_mc();
-  void startzm9_mc();
-  void stopzm9_mc();
-  void startzm10_mc();
-  void stopzm10_mc();
-  void startzm11_mc();
-  void stopzm11_mc();
-  void startzm12_mc();
-  void stopzm12_mc();
-  void startzm14_mc();
-  void stopzm14_mc();
-  void startzm16_mc();
-  void stopzm16_mc();
-  void startzm18_mc();
-  void stopzm18_mc();
-  void startzm20_mc();
-  void stopzm20_mc();
-  void startzm21_mc();
-  void stopzm21_mc();
-  void startzm25_mc();
-  void stopzm25_mc();
-  void startzm27_mc();
-  void stopzm27_mc();
-  void startzm29_mc();
-  void stopzm29_mc();
-  void startzm34_mc();
-  void stopzm34_mc();
-  void startzm36_mc();
-  void stopzm36_mc();
-  void startzm39_mc();
-  void stopzm39_mc();
-  void startin3_mc();
-  void stopin3_mc();
-  void startin4_mc();
-  void stopin4_mc();
-  void startin5_mc();
-  void stopin5_mc();
-  void startin6_mc();
-  void stopin6_mc();
-  // Frame 3, where the two finales wait for their mini-puzzle: gated in the close-up, and
-  // in the room only showing the finished clip once the closing animation has begun.
-  void startzm25_mc3();
-  void startzm39_mc3();
-  void roomzm25_mc3();
-  void roomzm39_mc3();
-
   // ---- click puzzles ---------------------------------------------------------------------
+  // The start actions of their clips, which set the puzzle up.
+  void startzm4_mc();
+  void startzm20_mc();
+  void startzm34_mc();
   int zm4_mccount = 1, zm4_mcload = 0, zm4_mcnum = 0;
   int zm20_mccount = 1, zm20_mcload = 0, zm20_mcnum = 0;
   int zm34_mccount = 1, zm34_mcload = 0, zm34_mcnum = 0;
@@ -156,18 +54,15 @@ class G1Game final : public engine::GameContainer {
   void z62checkans();
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
   void strt61() override;
   void strt62() override;
   void resetBoard62() override;
-
- private:
-  void enterRoom(const engine::Room& room);
-  void pickup(int item);
-
-  void bindSceneClip(const std::string& name);
-  void bindRoomCopy(const std::string& name);
-  void removeItems(const std::vector<int>& frames);
 };
+
+// The rows of G1's scene clips, read by the scene table.
+const std::vector<engine::ClipRow<G1Game>>& g1ClipRows();
+extern const engine::MiniPuzzleGate kZm25Gate;
+extern const engine::MiniPuzzleGate kZm39Gate;
 
 }  // namespace latchkey::g1

@@ -1,6 +1,5 @@
-// The inspect views opened by pressing an item in the bar. They neither record the scene nor
-// change the back target: play resumes where the view was opened from.
-#include "games/g1/g1_game.hpp"
+// The two inspect views that show which of a set of items have been taken, and count as seen
+// once all of them have.
 #include "games/g1/g1_tables.hpp"
 
 namespace latchkey::g1 {
@@ -15,35 +14,6 @@ const std::vector<CollectionView>& g1CollectionViews() {
        "puzzle53"},
   };
   return views;
-}
-
-void G1Game::iner1Handler() {
-  // Looking at the basket is what makes the buttons of `zm4_mc` work.
-  setVar("puzzle49", 1);
-}
-
-void G1Game::iner2Handler() {
-  engine::showCollection(*this, g1CollectionViews(), "iner2");
-}
-
-void G1Game::iner3Handler() {
-  bindSceneClip("in3_mc");
-}
-
-void G1Game::iner4Handler() {
-  bindSceneClip("in4_mc");
-}
-
-void G1Game::iner5Handler() {
-  bindSceneClip("in5_mc");
-}
-
-void G1Game::iner6Handler() {
-  bindSceneClip("in6_mc");
-}
-
-void G1Game::iner7Handler() {
-  engine::showCollection(*this, g1CollectionViews(), "iner7");
 }
 
 }  // namespace latchkey::g1

@@ -1,6 +1,5 @@
 // Where each item is picked up. Every pickup goes through take-object channel 1, with
 // `puzzle` K as its variable; objects inside scene clips are offered by the clip's end action.
-#include "games/g1/g1_game.hpp"
 #include "games/g1/g1_tables.hpp"
 
 namespace latchkey::g1 {
@@ -19,10 +18,6 @@ const std::vector<Pickup>& g1Pickups() {
       {38, "in3_mc", 1},  {39, "in4_mc", 1},
   };
   return pickups;
-}
-
-void G1Game::pickup(int item) {
-  engine::offerPickup(*this, g1Pickups(), item);
 }
 
 }  // namespace latchkey::g1

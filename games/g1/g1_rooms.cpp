@@ -1,6 +1,6 @@
 // The four rooms: each hides the hotspots of close-ups that hold nothing more and the copies
-// of objects already taken, and runs copies of its close-ups' scene clips.
-#include "games/g1/g1_game.hpp"
+// of objects already taken, and runs copies of its close-ups' scene clips. "main5" has no row:
+// it holds nothing that changes.
 #include "games/g1/g1_tables.hpp"
 
 namespace latchkey::g1 {
@@ -69,27 +69,6 @@ std::vector<Room> buildRooms() {
 const std::vector<Room>& g1Rooms() {
   static const std::vector<Room> rooms = buildRooms();
   return rooms;
-}
-
-void G1Game::enterRoom(const Room& room) {
-  engine::applyHideRules(*this, room.hides);
-  for (const std::string& clip : room.sceneClips) bindRoomCopy(clip);
-}
-
-void G1Game::main1Handler() {
-  enterRoom(g1Rooms()[0]);
-}
-
-void G1Game::main2Handler() {
-  enterRoom(g1Rooms()[1]);
-}
-
-void G1Game::main3Handler() {
-  enterRoom(g1Rooms()[2]);
-}
-
-void G1Game::main4Handler() {
-  enterRoom(g1Rooms()[3]);
 }
 
 }  // namespace latchkey::g1

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/puzzles/click_puzzle.hpp"
@@ -13,6 +14,10 @@ namespace latchkey::g1 {
 
 using SceneEntry = engine::SceneEntry;
 const std::vector<SceneEntry>& g1Scenes();
+// The close-up or inspect view that holds each scene clip (rooms hold copies).
+const std::vector<std::pair<std::string, std::string>>& g1ClipScenes();
+// The close-up where each free object lies, by item.
+const std::vector<std::pair<int, std::string>>& g1FreeObjectScenes();
 
 using HideRule = engine::HideRule;
 using Room = engine::Room;

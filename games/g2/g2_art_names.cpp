@@ -6,13 +6,6 @@
 namespace latchkey::g2 {
 namespace {
 
-// Where a free object lies: the close-up that gives item K.
-const std::vector<std::pair<int, std::string>> kFreeObjectScenes{
-    {1, "zoom1"},   {2, "zoom2"},   {5, "zoom7"},   {8, "zoom10"},  {9, "zoom11"},
-    {10, "zoom12"}, {13, "zoom15"}, {16, "zoom19"}, {17, "zoom20"}, {18, "zoom21"},
-    {19, "zoom22"}, {20, "zoom23"}, {25, "zoom30"},
-};
-
 constexpr int kTurningTiles = 36;
 constexpr int kBoardCells = 60;
 constexpr int kDirections = 4;
@@ -22,7 +15,7 @@ std::vector<ArtName> build() {
       .scenes = g2Scenes(),
       .rooms = engine::roomArtOf(g2Rooms()),
       .clipScenes = g2ClipScenes(),
-      .freeObjectScenes = kFreeObjectScenes,
+      .freeObjectScenes = g2FreeObjectScenes(),
       .pickups = g2Pickups(),
       .dropRules = g2DropRules(),
       .dialLocks = g2DialLocks(),
@@ -41,16 +34,6 @@ std::vector<ArtName> build() {
 }
 
 }  // namespace
-
-const std::vector<std::pair<std::string, std::string>>& g2ClipScenes() {
-  static const std::vector<std::pair<std::string, std::string>> scenes{
-      {"zm4_mc", "zoom4"},   {"zm6_mc", "zoom6"},   {"zm8_mc", "zoom8"},   {"zm9_mc", "zoom9"},
-      {"zm13_mc", "zoom13"}, {"zm14_mc", "zoom14"}, {"zm16_mc", "zoom16"}, {"zm18_mc", "zoom18"},
-      {"zm24_mc", "zoom24"}, {"zm26_mc", "zoom26"}, {"zm27_mc", "zoom27"}, {"zm29_mc", "zoom29"},
-      {"zm32_mc", "zoom32"}, {"zm33_mc", "zoom33"}, {"in1_mc", "iner1"},
-  };
-  return scenes;
-}
 
 const std::vector<ArtName>& g2ArtNames() {
   static const std::vector<ArtName> names = build();

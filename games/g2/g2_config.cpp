@@ -62,6 +62,12 @@ std::vector<std::string> g2ItemNames() {
 engine::GameConfig g2Config() {
   engine::GameConfig config;
   config.moduleName = "G2";
+  config.inventorySlots = 34;
+  config.firstRoom = "main1";
+  // A hotspot named "main" or "main1".."main12" leads to that room, though the timeline holds
+  // only some of them.
+  config.roomNames = engine::numberedNames("main", 1, 12);
+  config.roomNames.push_back("main");
   config.progressVariables = g2ProgressVariables();
   config.itemNames = g2ItemNames();
   config.inspectItems = inspectItems();

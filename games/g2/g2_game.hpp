@@ -1,7 +1,8 @@
 // G2, "Clockwork Cellar": four rooms, their close-ups, three inspect views, six dial locks,
 // four receptacles and a key box, the scroll's click-move, three click puzzles and two
-// mini-puzzles, on the shared engine. The handlers and actions keep the names the scenes
-// and clips are known by.
+// mini-puzzles, on the shared engine. Its scenes and scene clips are rows of two tables
+// (g2_scenes.cpp, g2_scene_clips.cpp); the members here are what the rows cannot say,
+// named as the clips they serve are known.
 #pragma once
 
 #include <map>
@@ -10,94 +11,13 @@
 #include <vector>
 
 #include "engine/core/game_container.hpp"
-#include "engine/scenes/scene_tables.hpp"
+#include "engine/scenes/scene_rows.hpp"
 
 namespace latchkey::g2 {
 
 class G2Game final : public engine::GameContainer {
  public:
   explicit G2Game(engine::EngineServices services);
-
-  // ---- rooms -----------------------------------------------------------------------------
-  void main1Handler();
-  void main2Handler();
-  void main3Handler();
-  void main4Handler();
-
-  // ---- close-ups with content (each after recording the scene and its back target) -------
-  void zoom1Handler();
-  void zoom2Handler();
-  void zoom3Handler();
-  void zoom4Handler();
-  void zoom5Handler();
-  void zoom6Handler();
-  void zoom7Handler();
-  void zoom8Handler();
-  void zoom9Handler();
-  void zoom10Handler();
-  void zoom11Handler();
-  void zoom12Handler();
-  void zoom13Handler();
-  void zoom14Handler();
-  void zoom15Handler();
-  void zoom16Handler();
-  void zoom17Handler();
-  void zoom18Handler();
-  void zoom19Handler();
-  void zoom20Handler();
-  void zoom21Handler();
-  void zoom22Handler();
-  void zoom23Handler();
-  void zoom24Handler();
-  void zoom25Handler();
-  void zoom26Handler();
-  void zoom27Handler();
-  void zoom28Handler();
-  void zoom29Handler();
-  void zoom30Handler();
-  void zoom31Handler();
-  void zoom32Handler();
-  void zoom33Handler();
-
-  // ---- inspect views ---------------------------------------------------------------------
-  void iner1Handler();
-  void iner2Handler();
-  void iner3Handler();
-
-  // ---- start (first frame) and end (last frame) actions of the scene clips ----------------
-  void stopzm4_mc();
-  void startzm6_mc();
-  void stopzm6_mc();
-  void startzm8_mc();
-  void stopzm8_mc();
-  void startzm9_mc();
-  void stopzm9_mc();
-  void startzm13_mc();
-  void stopzm13_mc();
-  void stopzm14_mc();
-  void startzm16_mc();
-  void stopzm16_mc();
-  void startzm18_mc();
-  void stopzm18_mc();
-  void startzm24_mc();
-  void stopzm24_mc();
-  void startzm26_mc();
-  void stopzm26_mc();
-  void startzm27_mc();
-  void stopzm27_mc();
-  void stopzm29_mc();
-  void startzm32_mc();
-  void stopzm32_mc();
-  void startzm33_mc();
-  void stopzm33_mc();
-  void startin1_mc();
-  void stopin1_mc();
-  // Frame 3, where the two receptacles wait for their mini-puzzle: in the close-up the
-  // story goes on from there, in the room the clip only shows how far it has got.
-  void startzm16_mc3();
-  void startzm33_mc3();
-  void roomzm16_mc3();
-  void roomzm33_mc3();
 
   // ---- click puzzles and mini-puzzles
   // Press orders of the click puzzles, by press; entry 0 is unused.
@@ -143,18 +63,10 @@ class G2Game final : public engine::GameContainer {
   // ---- end of click puzzles and mini-puzzles
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
-
- private:
-  void enterRoom(const engine::Room& room);
-  void seeClue(const std::string& closeUp);
-  void enterDialLock(const std::string& clip);
-  void enterClickPuzzle(const std::string& clip, const std::string& solved);
-  void pickup(int item);
-
-  void bindSceneClip(const std::string& name);
-  void bindRoomCopy(const std::string& name);
-  void openedWith(const std::string& clip, const std::vector<int>& spent, int item);
+  std::map<std::string, ContentScene> contentScenes() override;
 };
+
+// The rows of G2's scene clips, read by the scene table.
+const std::vector<engine::ClipRow<G2Game>>& g2ClipRows();
 
 }  // namespace latchkey::g2

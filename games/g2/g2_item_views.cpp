@@ -1,6 +1,5 @@
-// The inspect views opened by pressing an item in the bar. They neither record the scene nor
-// change the back target: play resumes where the view was opened from.
-#include "games/g2/g2_game.hpp"
+// The two inspect views that show which clue pieces have been taken, and count as seen once
+// all of them have.
 #include "games/g2/g2_tables.hpp"
 
 namespace latchkey::g2 {
@@ -13,18 +12,6 @@ const std::vector<CollectionView>& g2CollectionViews() {
        "puzzle43"},
   };
   return views;
-}
-
-void G2Game::iner1Handler() {
-  bindSceneClip("in1_mc");
-}
-
-void G2Game::iner2Handler() {
-  engine::showCollection(*this, g2CollectionViews(), "iner2");
-}
-
-void G2Game::iner3Handler() {
-  engine::showCollection(*this, g2CollectionViews(), "iner3");
 }
 
 }  // namespace latchkey::g2

@@ -1,6 +1,5 @@
 // Where each item is picked up. Every pickup goes through take-object channel 1 with
 // `puzzle` K as its variable; items inside scene clips are offered by the clip's end action.
-#include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 
 namespace latchkey::g2 {
@@ -16,10 +15,6 @@ const std::vector<Pickup>& g2Pickups() {
       {24, "zm29_mc", 2}, {25, "", 1},        {26, "zm32_mc", 2},
   };
   return pickups;
-}
-
-void G2Game::pickup(int item) {
-  engine::offerPickup(*this, g2Pickups(), item);
 }
 
 }  // namespace latchkey::g2

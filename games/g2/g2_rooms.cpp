@@ -1,7 +1,6 @@
 // The four rooms: each hides the hotspots of close-ups that hold nothing more (or whose clue
 // is no longer needed) and the pictures of items already taken, and runs copies of its
 // close-ups' scene clips. The hotspot `zoom33` is never hidden: the game ends there.
-#include "games/g2/g2_game.hpp"
 #include "games/g2/g2_tables.hpp"
 
 namespace latchkey::g2 {
@@ -65,27 +64,6 @@ std::vector<Room> buildRooms() {
 const std::vector<Room>& g2Rooms() {
   static const std::vector<Room> rooms = buildRooms();
   return rooms;
-}
-
-void G2Game::enterRoom(const Room& room) {
-  for (const std::string& clip : room.sceneClips) bindRoomCopy(clip);
-  engine::applyHideRules(*this, room.hides);
-}
-
-void G2Game::main1Handler() {
-  enterRoom(g2Rooms()[0]);
-}
-
-void G2Game::main2Handler() {
-  enterRoom(g2Rooms()[1]);
-}
-
-void G2Game::main3Handler() {
-  enterRoom(g2Rooms()[2]);
-}
-
-void G2Game::main4Handler() {
-  enterRoom(g2Rooms()[3]);
 }
 
 }  // namespace latchkey::g2

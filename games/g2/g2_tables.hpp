@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/puzzles/click_puzzle.hpp"
@@ -20,6 +21,8 @@ using engine::SceneEntry;
 
 // Every scene G2 binds, with the room each close-up returns to.
 const std::vector<SceneEntry>& g2Scenes();
+// The close-up where each free object lies, by item.
+const std::vector<std::pair<int, std::string>>& g2FreeObjectScenes();
 
 // The four rooms, "main1" to "main4" in that order.
 const std::vector<Room>& g2Rooms();
@@ -40,7 +43,8 @@ const std::vector<engine::ClickMoveRule>& g2ClickMoves();
 // The three click puzzles, "zm4_mc", "zm14_mc" and "zm29_mc" in that order.
 const std::vector<engine::ClickPuzzleRule>& g2ClickPuzzles();
 
-// The close-ups that count as seen on every entry, and the variable each sets.
+// The close-ups that count as seen on every entry, and the variable each sets (read off the
+// scene table).
 struct ClueView {
   std::string closeUp;
   std::string variable;

@@ -72,6 +72,12 @@ std::vector<std::string> g3ItemNames() {
 engine::GameConfig g3Config() {
   engine::GameConfig config;
   config.moduleName = "G3";
+  config.inventorySlots = 34;
+  config.firstRoom = "main1";
+  // A hotspot named "main" or "main1".."main12" leads to that room, though the timeline holds
+  // only some of them.
+  config.roomNames = engine::numberedNames("main", 1, 12);
+  config.roomNames.push_back("main");
   config.progressVariables = g3ProgressVariables();
   config.itemNames = g3ItemNames();
   config.inspectItems = inspectItems();

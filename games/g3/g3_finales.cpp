@@ -1,6 +1,6 @@
-// The set targets, the two finales that wait for their mini-puzzle, and the chain that ends
-// play: the key opens `zm40`, which returns to "main4", whose door then plays and leads to
-// the completion screen.
+// The two finales that wait for their mini-puzzle, and the chain that ends play: the key
+// opens `zm40`, which returns to "main4", whose door then plays and leads to the completion
+// screen.
 #include <algorithm>
 
 #include "engine/scenes/scene_clip_actions.hpp"
@@ -58,11 +58,6 @@ void G3Game::startzm103() {
   waitForMiniPuzzle("zm10");
 }
 
-void G3Game::stopzm10() {
-  engine::finishClip(*this, "zm10");
-  pickup(12);
-}
-
 void G3Game::startzm16() {
   setStart("zm16");
 }
@@ -71,17 +66,7 @@ void G3Game::startzm163() {
   waitForMiniPuzzle("zm16");
 }
 
-void G3Game::stopzm16() {
-  engine::finishClip(*this, "zm16");
-  pickup(19);
-}
-
-void G3Game::startzm40() {
-  engine::startDropTarget(*this, "zm40");
-}
-
 void G3Game::stopzm40() {
-  engine::finishClip(*this, "zm40");
   goToScene("main4");
 }
 
@@ -90,11 +75,6 @@ void G3Game::startdoor() {
   if (!door) return;
   door->stop();
   if (var("i39_hit") >= 1) door->gotoAndPlay(2);
-}
-
-void G3Game::stopdoor() {
-  if (Clip* door = find("door")) door->stop();
-  endOfPlay();
 }
 
 }  // namespace latchkey::g3

@@ -1,7 +1,8 @@
 // G3, "Lighthouse Keeper": four rooms, their close-ups, eight inspect views, thirty-nine
 // items, five dial locks, six click-moves, five set targets, six click puzzles, two
-// mini-puzzles and the door that ends the game, on the shared engine. The handlers and
-// actions keep the names the scenes and clips are known by.
+// mini-puzzles and the door that ends the game, on the shared engine. Its scenes and scene
+// clips are rows of two tables (g3_scenes.cpp, g3_scene_clips.cpp); the members here are what
+// the rows cannot say, named as the scenes and clips they serve are known.
 #pragma once
 
 #include <map>
@@ -10,132 +11,27 @@
 #include <vector>
 
 #include "engine/core/game_container.hpp"
+#include "engine/scenes/scene_rows.hpp"
 
 namespace latchkey::g3 {
-
-struct Room;
 
 class G3Game final : public engine::GameContainer {
  public:
   explicit G3Game(engine::EngineServices services);
 
-  // ---- rooms -----------------------------------------------------------------------------
-  void main1Handler();
-  void main2Handler();
-  void main3Handler();
-  void main4Handler();
-
-  // ---- close-ups (what each does after recording the scene and its room) ------------------
-  void zoom1Handler();
-  void zoom2Handler();
-  void zoom3Handler();
-  void zoom4Handler();
-  void zoom5Handler();
-  void zoom6Handler();
-  void zoom7Handler();
-  void zoom8Handler();
-  void zoom9Handler();
-  void zoom10Handler();
-  void zoom11Handler();
-  void zoom12Handler();
-  void zoom13Handler();
-  void zoom14Handler();
-  void zoom15Handler();
-  void zoom16Handler();
-  void zoom17Handler();
-  void zoom18Handler();
-  void zoom19Handler();
-  void zoom20Handler();
-  void zoom21Handler();
-  void zoom22Handler();
-  void zoom23Handler();
-  void zoom24Handler();
-  void zoom25Handler();
-  void zoom26Handler();
-  void zoom27Handler();
-  void zoom28Handler();
-  void zoom29Handler();
-  void zoom30Handler();
-  void zoom31Handler();
-  void zoom32Handler();
-  void zoom33Handler();
-  void zoom34Handler();
-  void zoom35Handler();
-  void zoom36Handler();
-  void zoom37Handler();
-  void zoom38Handler();
-  void zoom39Handler();
-  void zoom40Handler();
-
-  // ---- inspect views ---------------------------------------------------------------------
-  void iner1Handler();
-  void iner2Handler();
-  void iner3Handler();
-  void iner4Handler();
-  void iner5Handler();
+  // ---- what the scene and clip rows cannot say -------------------------------------------
+  // The torn clue of "iner6": read once both halves are in hand, else showing those that are.
   void iner6Handler();
-  void iner7Handler();
-  void iner8Handler();
-
-  // ---- start (first frame) and end (last frame) actions of the scene clips ----------------
-  // The click puzzles' start actions (startzm23 and the like) are declared with the puzzles.
-  void startzm2();
-  void stopzm2();
-  void startzm6();
-  void stopzm6();
-  void startzm7();
-  void stopzm7();
-  void startzm8();
-  void stopzm8();
-  void startzm9();
-  void stopzm9();
+  // The two finales: their start actions and the actions on their waiting frame 2.
   void startzm10();
-  void stopzm10();
-  void startzm12();
-  void stopzm12();
+  void startzm103();
   void startzm16();
-  void stopzm16();
-  void startzm19();
-  void stopzm19();
-  void startzm20();
-  void stopzm20();
-  void startzm22();
-  void stopzm22();
-  void stopzm23();
-  void stopzm25();
-  void stopzm26();
-  void startzm27();
-  void stopzm27();
-  void stopzm28();
-  void stopzm30();
-  void startzm31();
-  void stopzm31();
-  void startzm32();
-  void stopzm32();
-  void startzm33();
-  void stopzm33();
-  void stopzm36();
-  void startzm38();
-  void stopzm38();
-  void startzm39();
-  void stopzm39();
-  void startzm40();
+  void startzm163();
+  // After `zm40`'s row has finished it: back to "main4", whose door ends play.
   void stopzm40();
   void startdoor();
-  void stopdoor();
-  void startin1();
-  void stopin1();
-  void startin2();
-  void stopin2();
-  void startin3();
-  void stopin3();
-  void startin5();
-  void stopin5();
-  void startin7();
-  void stopin7();
-  // Frame 2, where the two finales wait for their mini-puzzle.
-  void startzm103();
-  void startzm163();
+  // After the clips of "iner2" and "iner3": the knife comes back, or leaves after both.
+  void lendKnife();
 
   // ---- click puzzles and mini-puzzles
   // Click puzzles: the press orders (button numbers by press; entry 0 is unused), and each
@@ -203,22 +99,14 @@ class G3Game final : public engine::GameContainer {
   // ---- end of click puzzles and mini-puzzles
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
 
  private:
-  void enterRoom(const Room& room);
-  void bindSceneClip(const std::string& name);
-  void bindRoomCopy(const std::string& name);
-  void pickup(int item);
-  void lockScene(const std::string& clip);
-  void clickPuzzleScene(const std::string& variable, const std::string& clip);
-  void clueView(const std::string& variable);
-
-  void removeItems(const std::vector<int>& frames);
   void setStart(const std::string& clip);
   void waitForMiniPuzzle(const std::string& clip);
-  void lendKnife();
-  void showTornClue();
 };
+
+// The rows of G3's scene clips, read by the scene table.
+const std::vector<engine::ClipRow<G3Game>>& g3ClipRows();
 
 }  // namespace latchkey::g3

@@ -1,46 +1,12 @@
-// The inspect views opened by pressing an item in the bar. They neither record the scene nor
-// change the back target: play resumes where the view was opened from.
+// What G3's inspect views do beyond their scene rows: the torn clue of "iner6", and the knife
+// lent to "iner2" and "iner3".
 #include "games/g3/g3_game.hpp"
 
 namespace latchkey::g3 {
 
-void G3Game::iner1Handler() {
-  bindSceneClip("in1");
-}
-
-void G3Game::iner2Handler() {
-  bindSceneClip("in2");
-}
-
-void G3Game::iner3Handler() {
-  bindSceneClip("in3");
-}
-
-void G3Game::iner4Handler() {
-  // Looking at the colour plate is the clue of the `zm20` lock.
-  setVar("puzzle48", 1);
-}
-
-void G3Game::iner5Handler() {
-  bindSceneClip("in5");
-}
-
-void G3Game::iner6Handler() {
-  showTornClue();
-}
-
-void G3Game::iner7Handler() {
-  bindSceneClip("in7");
-}
-
-void G3Game::iner8Handler() {
-  // Looking at this clue paper is the clue of the `zm36` buttons.
-  setVar("puzzle52", 1);
-}
-
 // The torn clue counts as read once both halves are in hand: the one from `zm23` and the one
 // from `zm25`, which needs "zoom24" seen.
-void G3Game::showTornClue() {
+void G3Game::iner6Handler() {
   bool first = var("puzzle23") >= 2;
   bool second = var("puzzle24") >= 1;
   if (first && second) {

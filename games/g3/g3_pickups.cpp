@@ -1,7 +1,7 @@
 // Where each item is picked up, and the level of its variable once it has been taken. The
-// free objects of close-ups are offered on entry; objects inside scene clips by the clip's
-// end action. `zm12` and `zm30` hold two objects each, offered on channels 1 and 2.
-#include "games/g3/g3_game.hpp"
+// free objects of close-ups are offered on entry (their scene rows say where); objects inside
+// scene clips by the clip's end action. `zm12` and `zm30` hold two objects each, offered on
+// channels 1 and 2.
 #include "games/g3/g3_tables.hpp"
 
 namespace latchkey::g3 {
@@ -29,19 +29,6 @@ const std::vector<engine::Pickup>& g3Pickups() {
       {9, "in2", 1, "puzzle46"},      {10, "in3", 1, "puzzle47"},
   };
   return pickups;
-}
-
-const std::vector<std::pair<int, std::string>>& g3FreeObjectScenes() {
-  static const std::vector<std::pair<int, std::string>> scenes{
-      {1, "zoom1"},   {2, "zoom3"},   {3, "zoom4"},   {4, "zoom5"},
-      {14, "zoom11"}, {15, "zoom13"}, {16, "zoom14"}, {17, "zoom15"},
-      {37, "zoom17"}, {38, "zoom18"}, {31, "zoom34"}, {36, "zoom35"},
-  };
-  return scenes;
-}
-
-void G3Game::pickup(int item) {
-  engine::offerPickup(*this, g3Pickups(), item);
 }
 
 }  // namespace latchkey::g3

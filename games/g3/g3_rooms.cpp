@@ -3,7 +3,6 @@
 // door that ends the game).
 #include <algorithm>
 
-#include "games/g3/g3_game.hpp"
 #include "games/g3/g3_tables.hpp"
 
 namespace latchkey::g3 {
@@ -75,36 +74,14 @@ std::vector<Room> buildRooms() {
 
 }  // namespace
 
+bool hideRuleHolds(const engine::GameContainer& game, const HideRule& rule) {
+  return std::all_of(rule.when.begin(), rule.when.end(),
+                     [&game](const Level& l) { return game.var(l.variable) >= l.level; });
+}
+
 const std::vector<Room>& g3Rooms() {
   static const std::vector<Room> rooms = buildRooms();
   return rooms;
-}
-
-void G3Game::enterRoom(const Room& room) {
-  for (const HideRule& rule : room.hides) {
-    bool holds = std::all_of(rule.when.begin(), rule.when.end(),
-                             [this](const Level& l) { return var(l.variable) >= l.level; });
-    if (!holds) continue;
-    for (const std::string& name : rule.hidden)
-      if (Clip* clip = find(name)) clip->setVisible(false);
-  }
-  for (const std::string& clip : room.sceneClips) bindRoomCopy(clip);
-}
-
-void G3Game::main1Handler() {
-  enterRoom(g3Rooms()[0]);
-}
-
-void G3Game::main2Handler() {
-  enterRoom(g3Rooms()[1]);
-}
-
-void G3Game::main3Handler() {
-  enterRoom(g3Rooms()[2]);
-}
-
-void G3Game::main4Handler() {
-  enterRoom(g3Rooms()[3]);
 }
 
 }  // namespace latchkey::g3

@@ -32,6 +32,8 @@ struct Room {
   std::vector<std::string> sceneClips;  // copies of its close-ups' scene clips, and the door
 };
 const std::vector<Room>& g3Rooms();
+// Whether every condition of the rule holds, for the shared room step.
+bool hideRuleHolds(const engine::GameContainer& game, const HideRule& rule);
 
 // Every object that gives an item: free in its close-up, or inside a scene clip whose end
 // action offers it.

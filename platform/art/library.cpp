@@ -91,6 +91,8 @@ struct Library::Impl {
   std::map<std::string, std::filesystem::path> symbolFiles;
   // Its drawings are worth rasterising ahead of need while this lives.
   std::shared_ptr<const int> alive = std::make_shared<const int>(0);
+  // The preload key of the file, for a library that load() handed out.
+  std::filesystem::path inUseAs;
 
   void read(const std::filesystem::path& file, std::vector<std::filesystem::path>& open,
             std::deque<SourceFile>& sources);
@@ -153,7 +155,6 @@ void Library::Impl::read(const std::filesystem::path& file,
 }
 
 Library::Library() : impl_(std::make_unique<Impl>()) {}
-Library::~Library() = default;
 
 namespace {
 
@@ -166,6 +167,8 @@ struct Preloaded {
 struct Preloads {
   std::mutex lock;
   std::map<std::filesystem::path, Preloaded> byFile;
+  // How many libraries load() handed out, and not yet destroyed, hold each file.
+  std::map<std::filesystem::path, int> inUse;
 };
 Preloads& preloads() {
   static auto* all = new Preloads;
@@ -189,10 +192,18 @@ std::optional<Preloaded> takePreloaded(const std::filesystem::path& file) {
 
 }  // namespace
 
+Library::~Library() {
+  if (impl_->inUseAs.empty()) return;
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  if (--all.inUse[impl_->inUseAs] <= 0) all.inUse.erase(impl_->inUseAs);
+}
+
 void Library::preload(const std::filesystem::path& file) {
   Preloads& all = preloads();
   std::lock_guard hold(all.lock);
   std::filesystem::path key = std::filesystem::weakly_canonical(file);
+  if (all.inUse.count(key)) return;
   if (auto known = all.byFile.find(key);
       known != all.byFile.end() && known->second.written == writtenAt(file))
     return;
@@ -200,17 +211,28 @@ void Library::preload(const std::filesystem::path& file) {
                      std::async(std::launch::async, [file] { return read(file); })};
 }
 
+void Library::finishPreloads() {
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  for (auto& [file, preloaded] : all.byFile) preloaded.library.wait();
+}
+
 std::unique_ptr<const Library> Library::load(const std::filesystem::path& file) {
+  std::unique_ptr<const Library> library;
   if (std::optional<Preloaded> ready = takePreloaded(file)) {
-    std::unique_ptr<const Library> library;
     try {
       library = ready->library.get();
     } catch (const std::exception&) {
       // A file that failed in the background is read again here, to fail as it is now.
     }
-    if (library && ready->written == writtenAt(file)) return library;
+    if (library && ready->written != writtenAt(file)) library.reset();
   }
-  return read(file);
+  if (!library) library = read(file);
+  Preloads& all = preloads();
+  std::lock_guard hold(all.lock);
+  library->impl_->inUseAs = std::filesystem::weakly_canonical(file);
+  ++all.inUse[library->impl_->inUseAs];
+  return library;
 }
 
 std::unique_ptr<const Library> Library::read(const std::filesystem::path& file) {

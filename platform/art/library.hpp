@@ -28,8 +28,11 @@ class Library {
   static std::unique_ptr<const Library> load(const std::filesystem::path& file);
   // Starts loading the library on a thread of its own, for a later load() of the same file
   // to take: a module the player may open next is ready when asked for. A file preloaded
-  // already, or changed since, is loaded again.
+  // already is loaded again only if it changed since; one whose library a load() took and
+  // still holds is not loaded again until that library goes.
   static void preload(const std::filesystem::path& file);
+  // Waits until every preload started so far is done.
+  static void finishPreloads();
   ~Library();
 
   const std::filesystem::path& file() const;

@@ -15,6 +15,9 @@ bool FramePresenter::resize(PixelSize size) {
   // Cairo's ARGB32 is a native-endian 32-bit word, which is SDL's ARGB8888.
   texture_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    size.width, size.height));
+  // The stage image is opaque everywhere and fills the window: a plain copy, with nothing
+  // beneath to clear or blend with, is the cheapest way onto the screen.
+  if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
   size_ = size;
   return texture_ != nullptr;
 }
@@ -32,7 +35,6 @@ FramePresenter::Outcome FramePresenter::present(const Clip& root, Renderer& rend
     SDL_UpdateTexture(texture_.get(), &rect, pixels + std::ptrdiff_t(r.y) * stride + r.x * 4,
                       stride);
   }
-  SDL_RenderClear(target_);
   SDL_RenderCopy(target_, texture_.get(), nullptr, nullptr);
   SDL_RenderPresent(target_);
   return Outcome::Presented;

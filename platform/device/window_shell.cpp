@@ -72,6 +72,9 @@ class WindowLoop {
   CursorHandle arrow_;
   CursorHandle hand_;
   bool handShown_ = false;
+  std::optional<std::uint64_t> cursorRevision_;
+  Point cursorPoint_;
+  bool cursorInside_ = false;
   ActivationTracker front_;
   ControllerInput controllers_;
   std::optional<SDL_FingerID> finger_;
@@ -94,7 +97,10 @@ Micros WindowLoop::elapsed() const {
 }
 
 int WindowLoop::waitMillis() const {
-  Micros wait = scheduler_.nextDue() - elapsed();
+  // Frames that would find nothing to do are slept through; they run, at no cost, when the
+  // loop next wakes.
+  Micros due = scheduler_.frameWanted() ? scheduler_.nextDue() : scheduler_.nextTimerDue();
+  Micros wait = due - elapsed();
   // Rounded up: waking a little early would only spin until the work is due.
   return int(std::clamp<Micros>((wait + 999) / 1000, 0, 1000));
 }
@@ -234,6 +240,13 @@ bool WindowLoop::handle(const SDL_Event& event) {
 }
 
 void WindowLoop::updateCursor() {
+  // What is under the pointer changes only when the pointer or the display does.
+  if (cursorRevision_ == Clip::displayRevision() && cursorPoint_ == stage_.pointer() &&
+      cursorInside_ == stage_.pointerInside())
+    return;
+  cursorRevision_ = Clip::displayRevision();
+  cursorPoint_ = stage_.pointer();
+  cursorInside_ = stage_.pointerInside();
   bool hand = stage_.handCursorAtPointer();
   if (hand == handShown_) return;
   handShown_ = hand;
@@ -253,6 +266,7 @@ int WindowLoop::run() {
         if (!handle(event)) return 0;
     }
     scheduler_.advanceTo(elapsed());
+    renderer_.prefetchLoaded();
     updateCursor();
     if (needsDraw_ || Clip::displayRevision() != drawnRevision_) {
       drawnRevision_ = Clip::displayRevision();
@@ -280,6 +294,13 @@ int runWindow(Stage& stage, Scheduler& scheduler, Renderer& renderer,
     std::cerr << "latchkey: no display available (set DISPLAY, or use --headless)\n";
     return kNoDisplay;
   }
+  // Cairo draws every frame on the CPU, so the window only needs its changed pixels copied
+  // in: SDL's own software renderer into the display's native framebuffer does that. A GL
+  // renderer would add a texture upload and a full-window redraw to every frame, several
+  // times the cost of the whole idle frame where GL itself runs on the CPU. The environment
+  // may still choose otherwise (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION).
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowHandle window(SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED,

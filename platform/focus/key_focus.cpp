@@ -89,9 +89,12 @@ KeyFocus::KeyFocus(Stage& stage, const FocusRingArt& art, FocusHooks hooks)
       longPress_.reset();
     }
   });
-  stage_.scheduler().eachFrame(scope_, [this] {
-    if (Clip::displayRevision() != seenRevision_) refresh();
-  });
+  stage_.scheduler().eachFrame(
+      scope_,
+      [this] {
+        if (Clip::displayRevision() != seenRevision_) refresh();
+      },
+      [this] { return Clip::displayRevision() != seenRevision_; });
 }
 
 KeyFocus::~KeyFocus() {

@@ -25,6 +25,10 @@ constexpr std::size_t kSvgCacheBytes = std::size_t(256) << 20;
 constexpr std::size_t kTextCacheBytes = std::size_t(16) << 20;
 // Rasters made ahead of need leave room in the cache for what frames ask for themselves.
 constexpr double kPrefetchShare = 0.75;
+// Libraries tend to load together (a menu readies every module it offers) and finish one after
+// another: each takes at most this part of the room ahead, so the last to finish finds room
+// for its own largest drawings too.
+constexpr double kPrefetchShareOfOneLibrary = 1.0 / 3;
 // Cairo refuses larger images.
 constexpr double kMaxRasterSide = 8192;
 
@@ -205,16 +209,22 @@ void Renderer::Impl::prefetchAnnounced() {
     });
   }
   const auto budget = std::size_t(double(svgs.capacity()) * kPrefetchShare);
+  const auto eachBudget = std::size_t(double(budget) * kPrefetchShareOfOneLibrary);
   std::size_t committed = svgs.committedBytes();
+  std::vector<std::size_t> committedFor(libraries.size(), 0);
   for (std::size_t turn = 0;; ++turn) {
     bool any = false;
-    for (const std::vector<Wanted>& wanted : libraries) {
+    for (std::size_t i = 0; i < libraries.size(); ++i) {
+      const std::vector<Wanted>& wanted = libraries[i];
       if (turn >= wanted.size()) continue;
       any = true;
       const Wanted& w = wanted[turn];
       auto bytes = std::size_t(w.area * 4);
-      if (committed + bytes > budget) continue;
-      if (svgs.request(w.document, w.key, SvgRasters::Need::Ahead)) committed += bytes;
+      if (committed + bytes > budget || committedFor[i] + bytes > eachBudget) continue;
+      if (svgs.request(w.document, w.key, SvgRasters::Need::Ahead)) {
+        committed += bytes;
+        committedFor[i] += bytes;
+      }
     }
     if (!any) break;
   }
@@ -488,6 +498,10 @@ void Renderer::prefetch(const Clip& root, int width, int height) {
   for (const PaintItem& item : list)
     if (item.kind == PaintItem::Kind::Image && item.drawing)
       impl.svgs.request(item.drawing, item.raster, SvgRasters::Need::Now);
+}
+
+void Renderer::prefetchLoaded() {
+  if (impl_->drawCount > 0) impl_->prefetchAnnounced();
 }
 
 void Renderer::finishPrefetch() {

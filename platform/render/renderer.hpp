@@ -47,6 +47,9 @@ class Renderer {
   // Has the workers rasterise the drawings a frame of this size would show, and returns at
   // once: the frame drawn later finds them made, or on their way.
   void prefetch(const Clip& root, int width, int height);
+  // Has the workers rasterise the drawings of libraries loaded since, at the scale of the last
+  // frame drawn, as the next frame would: for when no frame is drawn meanwhile.
+  void prefetchLoaded();
   // Waits until the rasters asked for ahead of need are made.
   void finishPrefetch();
   // The bytes of drawing rasters held.

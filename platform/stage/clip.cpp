@@ -76,6 +76,7 @@ void Clip::addChild(Ptr child) {
 void Clip::attachTo(Clip* parent) {
   parent_ = parent;
   touch();
+  stir();
   if (onStage()) {
     notifyStage(true);
     arrive();
@@ -158,6 +159,7 @@ bool Clip::gotoAndStop(std::string_view label) {
 bool Clip::gotoAndPlay(int frame) {
   if (frame < 1 || frame > totalFrames()) return false;
   playing_ = true;
+  stir();
   changeFrame(frame);
   return true;
 }
@@ -256,6 +258,7 @@ void Clip::insertTimelineChild(Ptr child) {
   children_.insert(children_.begin() + at, child);
   child->parent_ = this;
   touch();
+  stir();
   if (onStage()) child->notifyStage(true);
 }
 
@@ -415,6 +418,7 @@ void Clip::on(EventType type, HandlerKey key, Handler handler) {
       return;
     }
   listeners_.push_back({type, std::move(key), std::move(handler)});
+  if (type == EventType::EnterFrame) stir();
 }
 
 void Clip::off(EventType type, const HandlerKey& key) {

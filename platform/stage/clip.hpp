@@ -86,7 +86,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool gotoAndStop(std::string_view label);
   bool gotoAndPlay(int frame);
   bool gotoAndPlay(std::string_view label);
-  void play() { playing_ = true; }
+  void play() { playing_ = true, stir(); }
   void stop() { playing_ = false; }
   // One frame on; past the last frame it goes on at frame 1. Used by the stage's tick.
   void nextFrame();
@@ -184,6 +184,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Changes to anything drawn bump this counter, so a frame is drawn only after a change.
   static std::uint64_t displayRevision() { return revision_; }
+  // Bumped by whatever may give a frame work on a stage where there was none: a clip set
+  // playing, a clip joining a tree, a new EnterFrame listener. While it stands still, a tree
+  // found with nothing to play and nothing listening stays so.
+  static std::uint64_t activityRevision() { return activity_; }
 
  private:
   explicit Clip(const Symbol* symbol, std::string name);
@@ -208,6 +212,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void detachFromParent();
   void notifyStage(bool added);
   static void touch() { ++revision_; }
+  static void stir() { ++activity_; }
 
   std::string name_;
   const Symbol* symbol_ = nullptr;
@@ -234,6 +239,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<Listener> listeners_;
 
   static inline std::uint64_t revision_ = 0;
+  static inline std::uint64_t activity_ = 0;
   friend class Stage;
 };
 

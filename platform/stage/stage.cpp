@@ -33,7 +33,7 @@ Hit hitIn(const Clip& clip, Point local, bool inputAllowed, Clip*& target) {
 Stage::Stage(Scheduler& scheduler) : scheduler_(scheduler), root_(Clip::createEmpty("root")) {
   root_->stageRoot_ = true;
   root_->arrived_ = true;
-  scheduler_.setFrameStep([this] { tick(); });
+  scheduler_.setFrameStep([this] { tick(); }, [this] { return frameWanted(); });
 }
 
 Stage::~Stage() {
@@ -185,8 +185,13 @@ void collectPlaying(const Clip::Ptr& clip, std::vector<Clip::Ptr>& playing,
 
 void Stage::tick() {
   forgetClipsOffStage();
+  if (!frameWanted()) return;
   std::vector<Clip::Ptr> playing, framed;
   collectPlaying(root_, playing, framed);
+  if (playing.empty() && framed.empty()) {
+    stillAt_ = Clip::activityRevision();
+    return;
+  }
   for (Clip::Ptr& c : playing)
     if (c->onStage() && c->playing()) c->nextFrame();
   for (Clip::Ptr& c : framed)

@@ -46,6 +46,9 @@ class Stage {
   // --- frames -----------------------------------------------------------------------------
   // One frame: every playing clip on the stage advances, then EnterFrame goes out.
   void tick();
+  // False once a frame found nothing playing and nobody listening for EnterFrame, until
+  // something may have changed that: such frames cost nothing and need no waking for.
+  bool frameWanted() const { return stillAt_ != Clip::activityRevision(); }
 
  private:
   struct Drag {
@@ -69,6 +72,8 @@ class Stage {
   Clip::Ptr pressed_;
   std::vector<Clip::Ptr> hovered_;
   std::optional<Drag> drag_;
+  // The activity revision at which the tree was last found still; none at first.
+  std::optional<std::uint64_t> stillAt_;
 };
 
 }  // namespace latchkey

@@ -73,9 +73,9 @@ TimerId Scheduler::every(Scope& scope, double ms, std::function<void()> fn) {
   return add(scope, later(now_, interval), interval, std::move(fn));
 }
 
-TimerId Scheduler::eachFrame(Scope& scope, std::function<void()> fn) {
+TimerId Scheduler::eachFrame(Scope& scope, std::function<void()> fn, std::function<bool()> wanted) {
   TimerId id = nextId_++;
-  frameFns_.emplace(id, std::make_pair(&scope, std::move(fn)));
+  frameFns_.emplace(id, FrameFn{&scope, std::move(fn), std::move(wanted)});
   frameCallbacks_.push_back(id);
   scope.timers_.insert(id);
   return id;
@@ -84,7 +84,7 @@ TimerId Scheduler::eachFrame(Scope& scope, std::function<void()> fn) {
 void Scheduler::cancel(TimerId id) {
   Scope* scope = nullptr;
   if (auto it = timers_.find(id); it != timers_.end()) scope = it->second.scope;
-  if (auto it = frameFns_.find(id); it != frameFns_.end()) scope = it->second.first;
+  if (auto it = frameFns_.find(id); it != frameFns_.end()) scope = it->second.scope;
   if (scope) scope->timers_.erase(id);
   remove(id);
 }
@@ -107,6 +107,17 @@ Micros Scheduler::nextDue() const {
   return std::min(frame, queue_.begin()->first.first);
 }
 
+bool Scheduler::frameWanted() const {
+  if (frameStep_ && (!frameStepWanted_ || frameStepWanted_())) return true;
+  return std::any_of(frameFns_.begin(), frameFns_.end(), [](const auto& entry) {
+    return !entry.second.wanted || entry.second.wanted();
+  });
+}
+
+Micros Scheduler::nextTimerDue() const {
+  return queue_.empty() ? kEndOfTime : queue_.begin()->first.first;
+}
+
 void Scheduler::runFrame() {
   ++frameIndex_;
   if (frameStep_) frameStep_();
@@ -114,7 +125,7 @@ void Scheduler::runFrame() {
   for (TimerId id : ids) {
     auto it = frameFns_.find(id);
     if (it == frameFns_.end()) continue;
-    auto fn = it->second.second;  // the callback may cancel itself
+    auto fn = it->second.fn;  // the callback may cancel itself
     fn();
   }
 }

@@ -63,13 +63,18 @@ class Scheduler {
   // due at once (an interval, after the shortest one).
   TimerId after(Scope& scope, double ms, std::function<void()> fn);
   TimerId every(Scope& scope, double ms, std::function<void()> fn);
-  // Runs once per frame, after the stage has advanced its clips.
-  TimerId eachFrame(Scope& scope, std::function<void()> fn);
+  // Runs once per frame, after the stage has advanced its clips. A callback given `wanted`
+  // says with it whether the coming frame has anything for it to do; one without always has.
+  TimerId eachFrame(Scope& scope, std::function<void()> fn, std::function<bool()> wanted = {});
   void cancel(TimerId id);
   bool active(TimerId id) const { return timers_.count(id) != 0; }
 
-  // The stage's own per-frame step, run before every per-frame callback.
-  void setFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
+  // The stage's own per-frame step, run before every per-frame callback, and whether the
+  // coming frame gives it anything to do (always, without `wanted`).
+  void setFrameStep(std::function<void()> step, std::function<bool()> wanted = {}) {
+    frameStep_ = std::move(step);
+    frameStepWanted_ = std::move(wanted);
+  }
 
   // Runs everything due up to and including the given time, in order.
   void advanceTo(Micros time);
@@ -77,6 +82,11 @@ class Scheduler {
   void advanceBy(double ms);
   // When the next piece of work is due (a frame is always due within one frame period).
   Micros nextDue() const;
+  // Whether the coming frame has work: the frame step or a per-frame callback wants it. Frames
+  // still run either way; a clock that follows real time may sleep through unwanted ones.
+  bool frameWanted() const;
+  // When the next timer is due, frames aside; the clock's end when none is scheduled.
+  Micros nextTimerDue() const;
 
  private:
   friend class Scope;
@@ -101,9 +111,15 @@ class Scheduler {
   TimerId nextId_ = 1;
   std::unordered_map<TimerId, Timer> timers_;
   std::map<QueueKey, TimerId> queue_;
+  struct FrameFn {
+    Scope* scope;
+    std::function<void()> fn;
+    std::function<bool()> wanted;
+  };
   std::vector<TimerId> frameCallbacks_;
-  std::unordered_map<TimerId, std::pair<Scope*, std::function<void()>>> frameFns_;
+  std::unordered_map<TimerId, FrameFn> frameFns_;
   std::function<void()> frameStep_;
+  std::function<bool()> frameStepWanted_;
 };
 
 }  // namespace latchkey

@@ -1,5 +1,6 @@
 // The fixture's rooms, close-ups and inspect view, written the way the games write theirs:
-// record the scene, hide what is spent, bind the scene clips' start and end actions.
+// once the engine has recorded the scene, hide what is spent and bind the scene clips' start
+// and end actions.
 #include "tests/engine_game/fixture_game.hpp"
 
 #include "platform/time/scheduler.hpp"
@@ -36,18 +37,25 @@ void showPartsByFlags(engine::GameContainer& game, Clip* target,
 FixtureGame::FixtureGame(engine::EngineServices services)
     : GameContainer(std::move(services), fixtureConfig()) {}
 
-std::map<std::string, FixtureGame::SceneHandler> FixtureGame::contentHandlers() {
-  return {{"main1", [this] { main1Handler(); }}, {"main2", [this] { main2Handler(); }},
-          {"zoom1", [this] { zoom1Handler(); }}, {"zoom2", [this] { zoom2Handler(); }},
-          {"zoom3", [this] { zoom3Handler(); }}, {"zoom4", [this] { zoom4Handler(); }},
-          {"zoom5", [this] { zoom5Handler(); }}, {"zoom6", [this] { zoom6Handler(); }},
-          {"iner1", [this] { iner1Handler(); }}};
+std::map<std::string, FixtureGame::ContentScene> FixtureGame::contentScenes() {
+  using engine::SceneKind;
+  auto scene = [this](SceneKind kind, const char* room, void (FixtureGame::*wire)()) {
+    return ContentScene{kind, room, [this, wire] { (this->*wire)(); }};
+  };
+  return {{"main1", scene(SceneKind::Room, "", &FixtureGame::main1Handler)},
+          {"main2", scene(SceneKind::Room, "", &FixtureGame::main2Handler)},
+          {"zoom1", scene(SceneKind::CloseUp, "main1", &FixtureGame::zoom1Handler)},
+          {"zoom2", scene(SceneKind::CloseUp, "main1", &FixtureGame::zoom2Handler)},
+          {"zoom3", scene(SceneKind::CloseUp, "main1", &FixtureGame::zoom3Handler)},
+          {"zoom4", scene(SceneKind::CloseUp, "main2", &FixtureGame::zoom4Handler)},
+          {"zoom5", scene(SceneKind::CloseUp, "main2", &FixtureGame::zoom5Handler)},
+          {"zoom6", scene(SceneKind::CloseUp, "main1", &FixtureGame::zoom6Handler)},
+          {"iner1", scene(SceneKind::InspectView, "", &FixtureGame::iner1Handler)}};
 }
 
 // ---- rooms -------------------------------------------------------------------------------
 
 void FixtureGame::main1Handler() {
-  recordScene();
   hideWhen(*this, var("puzzle2") >= 2, {"zoom1"});
   hideWhen(*this, var("puzzle3") >= 2, {"zoom2"});
   hideWhen(*this, var("puzzle4") >= 1, {"zoom3"});
@@ -58,37 +66,31 @@ void FixtureGame::main1Handler() {
 }
 
 void FixtureGame::main2Handler() {
-  recordScene();
   hideWhen(*this, var("puzzle6") >= 2, {"zoom4"});
 }
 
 // ---- close-ups ---------------------------------------------------------------------------
 
 void FixtureGame::zoom1Handler() {
-  recordScene("main1");
   if (Clip* button = find("lock1")) button->gotoAndStop(1);
   bindzm1_mc();
 }
 
 void FixtureGame::zoom2Handler() {
-  recordScene("main1");
   bindzm2_mc();
 }
 
 void FixtureGame::zoom3Handler() {
-  recordScene("main1");
   bindEnds(
       find("zm3_mc"), [this] { startzm3_mc(); }, [this] { stopzm3_mc(); });
 }
 
 void FixtureGame::zoom4Handler() {
-  recordScene("main2");
   bindEnds(
       find("zm4_mc"), [this] { startzm4_mc(); }, [this] { stopzm4_mc(); });
 }
 
 void FixtureGame::zoom5Handler() {
-  recordScene("main2");
   Clip* clip = find("zm5_mc");
   bindEnds(
       clip, [this] { startzm5_mc(); }, [this] { stopzm5_mc(); });
@@ -96,7 +98,6 @@ void FixtureGame::zoom5Handler() {
 }
 
 void FixtureGame::zoom6Handler() {
-  recordScene("main1");
   offerObject(1, find("obj1"), 1, "puzzle1", 1);
   offerObject(2, find("obj5"), 5, "puzzle5", 1);
   offerObject(3, find("obj7"), 7, "puzzle7", 1);

@@ -30,7 +30,7 @@ class FixtureGame : public engine::GameContainer {
   static engine::Solution fixtureSolution();
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
   void strt61() override;
   // The fixture has no second mini-puzzle.
   void strt62() override {}

@@ -40,6 +40,9 @@ DropRule chestDrop() {
 engine::GameConfig FixtureGame::fixtureConfig() {
   engine::GameConfig config;
   config.moduleName = "EG";
+  config.inventorySlots = 34;
+  config.firstRoom = "main1";
+  config.roomNames = {"main1", "main2"};
   config.progressVariables = engine::numberedNames("puzzle", 1, 9);
   for (const char* name : {"puzzle61", "puzzle62", "puzzlein1"})
     config.progressVariables.push_back(name);

@@ -23,6 +23,11 @@ void showIf(Clip* part, bool shown) {
 GameConfig inventoryConfig() {
   GameConfig config;
   config.moduleName = "G1";
+  config.inventorySlots = GameContainer::kSlotCount;
+  config.firstRoom = "main1";
+  // "main" is a room name that the timeline lacks.
+  config.roomNames = {"main", "main1", "main2", "main3"};
+  config.hotspotAliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}};
   config.progressVariables = {"puzzle3", "puzzle12", "puzzlein1", "door1",  "door2",
                               "i1_hit",  "i2_hit",   "i4_hit",    "i5_hit", "i7_hit"};
   config.itemNames = {"", "key", "coin", "rope", "gear", "lens", "map", "note", "torch"};
@@ -57,27 +62,27 @@ GameConfig inventoryConfig() {
   return config;
 }
 
-std::map<std::string, GameContainer::SceneHandler> InventoryGame::contentHandlers() {
-  auto room = [this] { recordScene(); };
-  auto closeUp = [this] { recordScene("main1"); };
+std::map<std::string, GameContainer::ContentScene> InventoryGame::contentScenes() {
+  const ContentScene room{SceneKind::Room, "", nullptr};
+  const ContentScene closeUp{SceneKind::CloseUp, "main1", nullptr};
   return {
       {"main1", room},
       {"main2", room},
       {"main3", room},
       {"zoom3",
-       [this] {
-         recordScene("main1");
-         showIf(find("zm3set.p1"), var("i1_hit") >= 1);
-         showIf(find("zm3set.p2"), var("i2_hit") >= 1);
-       }},
+       {SceneKind::CloseUp, "main1",
+        [this] {
+          showIf(find("zm3set.p1"), var("i1_hit") >= 1);
+          showIf(find("zm3set.p2"), var("i2_hit") >= 1);
+        }}},
       {"zoom12",
-       [this] {
-         recordScene("main1");
-         showIf(find("zm12_mc.i1"), var("i5_hit") >= 1);
-         showIf(find("zm12_mc.i2"), var("i7_hit") >= 1);
-       }},
+       {SceneKind::CloseUp, "main1",
+        [this] {
+          showIf(find("zm12_mc.i1"), var("i5_hit") >= 1);
+          showIf(find("zm12_mc.i2"), var("i7_hit") >= 1);
+        }}},
       {"zoom22", closeUp},
-      {"iner1", [] {}},
+      {"iner1", {SceneKind::InspectView, "", nullptr}},
   };
 }
 

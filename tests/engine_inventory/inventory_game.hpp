@@ -29,7 +29,7 @@ class InventoryGame : public GameContainer {
   using GameContainer::GameContainer;
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
   void strt61() override {}
   void strt62() override {}
 };

@@ -5,6 +5,9 @@ namespace latchkey::engine::testing {
 GameConfig puzzleGameConfig() {
   GameConfig config;
   config.moduleName = "GP";
+  config.inventorySlots = GameContainer::kSlotCount;
+  config.firstRoom = "main1";
+  config.roomNames = {"main1", "main2", "main4"};
   config.progressVariables = {"puzzle5", "clue5", "door6", "key1", "key2", "puzzle61", "puzzle62"};
   config.itemNames = std::vector<std::string>(8, "item");
   config.zoom61 = {"main2", "zoom25", true, "links.sibling61"};

@@ -36,28 +36,24 @@ class PuzzleGame : public GameContainer {
   std::vector<std::string> boardCalls;
 
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override {
+  std::map<std::string, ContentScene> contentScenes() override {
     return {
         {"zoom5",
-         [this] {
-           recordScene("main1");
-           find("lock1")->gotoAndStop(1);
-           bindLockActions();
-         }},
-        {"main1",
-         [this] {
-           recordScene();
-           bindLockActions();
-         }},
+         {SceneKind::CloseUp, "main1",
+          [this] {
+            find("lock1")->gotoAndStop(1);
+            bindLockActions();
+          }}},
+        {"main1", {SceneKind::Room, "", [this] { bindLockActions(); }}},
         {"zoom6",
-         [this] {
-           recordScene("main1");
-           Clip* door = find("zm6_mc");
-           door->setFrameAction(1, [this] { startzm6_mc(); });
-           door->setFrameAction(door->totalFrames(), [this] { stopzm6_mc(); });
-           offerObject(1, find("obj1"), 1, "key1", 1);
-           offerObject(2, find("obj2"), 2, "key2", 1);
-         }},
+         {SceneKind::CloseUp, "main1",
+          [this] {
+            Clip* door = find("zm6_mc");
+            door->setFrameAction(1, [this] { startzm6_mc(); });
+            door->setFrameAction(door->totalFrames(), [this] { stopzm6_mc(); });
+            offerObject(1, find("obj1"), 1, "key1", 1);
+            offerObject(2, find("obj2"), 2, "key2", 1);
+          }}},
     };
   }
   void strt61() override { boardCalls.push_back("strt61"); }

@@ -20,8 +20,10 @@ class RecordingPortalAds : public PortalAds {
 
 }  // namespace
 
-std::map<std::string, GameContainer::SceneHandler> ScreensGame::contentHandlers() {
-  return {{"main1", [this] { recordScene(); }}, {"zoom3", [this] { recordScene("main1"); }}};
+std::map<std::string, GameContainer::ContentScene> ScreensGame::contentScenes() {
+  ++scenesAsked;
+  return {{"main1", {SceneKind::Room, "", nullptr}},
+          {"zoom3", {SceneKind::CloseUp, "main1", nullptr}}};
 }
 
 GameConfig thirdGameConfig() {
@@ -46,6 +48,9 @@ void ScreensTest::load(GameConfig gameConfig) {
   config = gameConfig;
   config.moduleName = "G1";
   config.progressVariables = {"puzzle1", "door1"};
+  if (config.inventorySlots == 0) config.inventorySlots = GameContainer::kSlotCount;
+  if (config.firstRoom.empty()) config.firstRoom = "main1";
+  config.roomNames = {"main1"};
   EngineServices services{stage,
                           scheduler,
                           scope,

@@ -25,8 +25,10 @@ class ScreensGame : public GameContainer {
  public:
   using GameContainer::GameContainer;
 
+  int scenesAsked = 0;  // how often the container asked for the scene table
+
  protected:
-  std::map<std::string, SceneHandler> contentHandlers() override;
+  std::map<std::string, ContentScene> contentScenes() override;
   void strt61() override {}
   void strt62() override {}
 };

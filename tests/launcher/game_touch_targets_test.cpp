@@ -135,7 +135,7 @@ class TouchTargetWalk {
       if (bounds.empty()) continue;
       ++targetsChecked;
       std::string scene = game_.currentScene();
-      if (engine::GameContainer::isRoom(scene)) roomsChecked.insert(scene);
+      if (game_.isRoom(scene)) roomsChecked.insert(scene);
       if (const Clip* piece = coveringPiece(stage_.hitTest(bounds.centre())))
         covered.push_back(where + ": " + target->name() + " under " + piece->name());
     }
@@ -144,7 +144,7 @@ class TouchTargetWalk {
   bool show(const std::string& scene) {
     game_.goToScene(scene);
     if (game_.currentScene() != scene) return false;  // the scene sent play on elsewhere
-    const bool room = engine::GameContainer::isRoom(scene);
+    const bool room = game_.isRoom(scene);
     game_.mcGamePlayUI->child("mcNewGameInfo")->setVisible(room);
     game_.mcGamePlayUI->child("mcNewGameInfotxt")->setVisible(room);
     return true;

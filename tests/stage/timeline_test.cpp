@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,44 @@ TEST_F(Timeline, APlayingClipStopsOnItsStopFrame) {
   scheduler.advanceBy(1000);
   EXPECT_EQ(clip->currentFrame(), 4);
   EXPECT_FALSE(clip->playing());
+}
+
+// A stage that found nothing to play sleeps through its frames; each way of giving it work
+// again must wake it, or the clip would never move.
+TEST_F(Timeline, AStillStageWakesForEveryWayAClipCanStartMoving) {
+  struct Case {
+    const char* how;
+    std::function<void(Clip& root, Clip& clip)> start;
+  };
+  std::vector<Case> cases = {
+      {"play", [](Clip&, Clip& clip) { clip.play(); }},
+      {"gotoAndPlay", [](Clip&, Clip& clip) { clip.gotoAndPlay(1); }},
+      {"added while playing",
+       [](Clip& root, Clip& clip) {
+         clip.removeFromParent();
+         clip.play();
+         root.addChild(clip.shared_from_this());
+       }},
+      {"EnterFrame listener",
+       [](Clip&, Clip& clip) {
+         clip.on(EventType::EnterFrame, HandlerKey::named(&clip, "step"),
+                 [&clip](Event&) { clip.gotoAndStop(clip.currentFrame() % 4 + 1); });
+       }},
+  };
+  for (const Case& c : cases) {
+    Scheduler clock;
+    Stage still{clock};
+    Clip::Ptr clip = Clip::create(scene, "scene");
+    still.root().addChild(clip);
+    clock.advanceBy(50);
+    ASSERT_FALSE(still.frameWanted()) << c.how;
+    ASSERT_FALSE(clock.frameWanted()) << c.how;
+    int before = clip->currentFrame();
+    c.start(still.root(), *clip);
+    EXPECT_TRUE(clock.frameWanted()) << c.how;
+    clock.advanceBy(50);
+    EXPECT_NE(clip->currentFrame(), before) << c.how;
+  }
 }
 
 TEST_F(Timeline, ChildrenPlayIndependentlyOfAStoppedParent) {

@@ -16,15 +16,14 @@
 
 namespace latchkey::testing {
 
-// The labels the game itself binds, read from its own handler table, and its two
-// mini-puzzles.
+// The labels the game itself binds, read from its own scene table, and its two mini-puzzles.
 inline std::vector<std::string> boundLabels(engine::GameContainer& game) {
-  struct HandlerTable : engine::GameContainer {
-    using engine::GameContainer::contentHandlers;
+  struct SceneTable : engine::GameContainer {
+    using engine::GameContainer::contentScenes;
   };
-  auto table = &HandlerTable::contentHandlers;
+  auto table = &SceneTable::contentScenes;
   std::vector<std::string> labels;
-  for (const auto& [label, handler] : (game.*table)()) labels.push_back(label);
+  for (const auto& [label, scene] : (game.*table)()) labels.push_back(label);
   labels.push_back("zoom61");
   labels.push_back("zoom62");
   return labels;

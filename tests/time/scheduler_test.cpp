@@ -215,6 +215,31 @@ TEST(SchedulerClock, NextDueIsTheSoonerOfTheNextTimerAndTheNextFrame) {
   EXPECT_EQ(scheduler.nextDue(), 10'000);
 }
 
+// A clock that follows real time sleeps through frames nobody wants, until the next timer.
+TEST(SchedulerClock, AFrameIsWantedWhileAnyoneHasWorkForIt) {
+  Scheduler scheduler;
+  Scope scope(scheduler);
+  EXPECT_FALSE(scheduler.frameWanted());
+  EXPECT_EQ(scheduler.nextTimerDue(), std::numeric_limits<Micros>::max());
+  bool stepBusy = false, callbackBusy = false;
+  scheduler.setFrameStep([] {}, [&] { return stepBusy; });
+  scheduler.eachFrame(
+      scope, [] {}, [&] { return callbackBusy; });
+  EXPECT_FALSE(scheduler.frameWanted());
+  stepBusy = true;
+  EXPECT_TRUE(scheduler.frameWanted());
+  stepBusy = false, callbackBusy = true;
+  EXPECT_TRUE(scheduler.frameWanted());
+  callbackBusy = false;
+  TimerId always = scheduler.eachFrame(scope, [] {});
+  EXPECT_TRUE(scheduler.frameWanted()) << "a callback without a say always wants its frame";
+  scheduler.cancel(always);
+  scheduler.after(scope, 250, [] {});
+  EXPECT_FALSE(scheduler.frameWanted());
+  EXPECT_EQ(scheduler.nextTimerDue(), 250'000);
+  scheduler.setFrameStep(nullptr);
+}
+
 TEST_F(SchedulerTest, DelaysBeyondTheClockNeverComeDueAndNotANumberIsNoDelay) {
   const double kNaN = std::numeric_limits<double>::quiet_NaN();
   const double kInf = std::numeric_limits<double>::infinity();
