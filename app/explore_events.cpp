@@ -146,7 +146,7 @@ std::string ExploreEvents::dragItem(ExploreSession& session) {
   // From an item where the bar shows it now: scrolling the bar is an event of its own.
   std::vector<TouchTarget> items;
   for (TouchTarget& t : touchTargets(session.stage()))
-    for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k)
+    for (int k = 1; k <= game->slotCount(); ++k)
       if (t.clip.get() == game->slot(k) && game->placed[std::size_t(k)]) items.push_back(t);
   if (items.empty()) return tap(session);
   const TouchTarget& item = items[std::size_t(uniform(0, double(items.size())))];

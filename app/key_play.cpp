@@ -35,7 +35,7 @@ void tap(Stage& stage, Point p) {
 
 Clip::Ptr itemSlot(engine::GameContainer& game, const std::string& key) {
   int frame = std::atoi(key.c_str());
-  for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k) {
+  for (int k = 1; k <= game.slotCount(); ++k) {
     Clip* slot = game.slot(k);
     if (slot && game.placed[std::size_t(k)] && slot->currentFrame() == frame)
       return slot->shared_from_this();
@@ -109,7 +109,7 @@ std::vector<Clip::Ptr> KeyPlay::barOutOfView() {
   Clip* bar = game ? game->find("mcContent") : nullptr;
   if (!bar || !bar->visibleInTree() || !game->scrollBar || game->inputLocked()) return out;
   Rect window = barWindow(*bar);
-  for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k) {
+  for (int k = 1; k <= game->slotCount(); ++k) {
     Clip* slot = game->slot(k);
     if (!slot || !game->placed[std::size_t(k)] || !slot->visibleInTree()) continue;
     Rect r = slot->stageBounds();

@@ -53,7 +53,7 @@ std::optional<std::string> ProgressCheck::fault(engine::GameContainer& game,
   // and on the completion screen that clears both, memory and saves are one.
   std::string label = game.currentScene();
   if (label != "cong" && !isPlayScene(label)) return std::nullopt;
-  for (int k = 1; k < engine::GameContainer::kSlotCount; ++k)
+  for (int k = 1; k < game.slotCount(); ++k)
     if (!game.placed[std::size_t(k)] && game.placed[std::size_t(k) + 1])
       return "the bar has a gap: slot " + std::to_string(k) + " is empty, slot " +
              std::to_string(k + 1) + " holds an item";
@@ -77,7 +77,7 @@ std::optional<std::string> ProgressCheck::savesFault(const engine::GameContainer
       return "progress variable " + name + " is " + std::to_string(game.var(name)) +
              " in memory but " + std::to_string(onDisk) + " in the saves";
   }
-  for (int k = 1; k <= engine::GameContainer::kSlotCount; ++k) {
+  for (int k = 1; k <= game.slotCount(); ++k) {
     StoreList memory = slotInMemory(game, k), disk = slotOnDisk(saved, k);
     if (memory != disk)
       return "bar slot " + std::to_string(k) + " holds " + encodeList(memory) + " in memory but " +
