@@ -57,9 +57,13 @@ over the engine's wall; the title text itself is the game's setting "Clockwork C
   scaled over the furniture it opens), then the two arrows. The generator refuses a room whose
   hotspots or arrows overlap one another or reach under the HUD, so a touch at a hotspot's
   centre always opens its own close-up; copies and objects lie beneath the hotspots.
-- Close-ups: a backdrop in the colours of their room and, in the middle, what the room's spot
-  shows: the scene clip (up to 1.3 times its size), the furniture with the object on it, the
-  clue picture or the plain piece of furniture; `downbtn` at the bottom. Dial-lock close-ups
+- Close-ups: a backdrop in the colours of their room showing, nearer, where the spot's thing
+  stands (`svg/closeup_THEME_SETTING.svg`, the setting from `CLOSEUP_SETTING` in `rooms.py`:
+  the wall it hangs on, the workbench or shelf top, or the floor) and, in the middle, what the
+  spot shows: the scene clip (up to 1.3 times its size), the furniture with the object on it,
+  the clue picture or the plain piece of furniture, over a shadow placed from the rectangle it
+  fills (`shadow_drop` on the wall behind what hangs, `shadow_contact` under what stands);
+  `downbtn` at the bottom. Dial-lock close-ups
   have `lock1` at the right (620, 330); click-puzzle close-ups have the meter `loadMc1` above
   the clip (240, 66).
 - Inspect views: a dark cover and a dark oak card with a brass rim; `closeBtn` at the card's

@@ -11,7 +11,7 @@ from gameart.library_file import write_library
 from gameart.scene_layers import fit
 from gameart.timeline import LABELS, FRAME, game_clip, named_parts
 import puzzles
-from rooms import ROOMS, STAND_TOP
+from rooms import CLOSEUP_SETTING, ROOMS, STAND_TOP
 import scene_clips
 import touch_targets
 
@@ -89,12 +89,27 @@ def check_home_button():
     assert not under, "under the launcher's home button:\n  " + "\n  ".join(under)
 
 
+def shadow(rect, setting, frame):
+    """The shadow of what a close-up shows, in the rectangle (x, y, w, h) it fills: on the
+    wall behind what hangs (down and to the right, away from the lamp), on the surface under
+    what stands."""
+    x, y, w, h = rect
+    if setting == "wall":
+        return {"svg": drawing("shadow_drop"), "frames": frame, "x": round(x + 8, 1), "y": round(y + 10, 1),
+                "width": round(w, 1), "height": round(h, 1)}
+    depth = max(16, round(h * 0.1))
+    return {"svg": drawing("shadow_contact"), "frames": frame, "x": round(x - w * 0.04, 1),
+            "y": round(y + h - depth * 0.55, 1), "width": round(w * 1.08, 1), "height": depth}
+
+
 def closeup_content(label, what, f, add, layers):
-    """What a close-up shows, drawn big in the middle of the view."""
+    """What a close-up shows, drawn big in the middle of the view, with its shadow."""
     kind = what[0]
+    setting = CLOSEUP_SETTING[label]
     if kind == "decor":
         rect = next(r for s, r, w in all_spots() if s == label)
         s, x, y = fit(rect[2], rect[3], (160, 70, 400, 330))
+        layers.append(shadow((x, y, rect[2] * s, rect[3] * s), setting, f))
         layers.append({"svg": drawing(f"decor_{what[1]}"), "frames": f,
                        "x": round(x, 1), "y": round(y, 1), "width": round(rect[2] * s, 1),
                        "height": round(rect[3] * s, 1)})
@@ -103,6 +118,7 @@ def closeup_content(label, what, f, add, layers):
         rect = next(r for s, r, w in all_spots() if s == label)
         s, x, y = fit(rect[2], rect[3], (180, 100, 360, 300))
         big = (round(x, 1), round(y, 1), round(rect[2] * s, 1), round(rect[3] * s, 1))
+        layers.append(shadow(big, setting, f))
         layers.append({"svg": drawing(f"decor_{stand}"), "frames": f,
                        "x": big[0], "y": big[1], "width": big[2], "height": big[3]})
         add(label, object_on_stand(k, stand, big, f, 120), f"obj{k}")
@@ -110,13 +126,16 @@ def closeup_content(label, what, f, add, layers):
         art = drawing(f"clue_{what[1]}")
         vw, vh = size(art)
         s, x, y = fit(vw, vh, (90, 90, 540, 300))
+        layers.append(shadow((x, y, vw * s, vh * s), setting, f))
         layers.append({"svg": art, "frames": f, "x": round(x, 1),
                        "y": round(y, 1), "width": round(vw * s, 1), "height": round(vh * s, 1)})
     else:
         name = what[1]
         sym = CLIP_SYMBOL[name]
-        add(label, scene_layers.centred(name, sym, natural_size(sym), (CENTRE[0], CENTRE[1] - 6),
-                                        (440, 300), 1.3, f), name)
+        w, h = natural_size(sym)
+        placed = scene_layers.centred(name, sym, (w, h), (CENTRE[0], CENTRE[1] - 6), (440, 300), 1.3, f)
+        layers.append(shadow((placed["x"], placed["y"], w * placed["scale"], h * placed["scale"]), setting, f))
+        add(label, placed, name)
         if name in DIAL_LOCKS:
             add(label, {"child": "lock1", "symbol": scene_clips.lock_button_symbol(), "frames": f,
                         "x": 620, "y": 330}, "lock1")
@@ -172,7 +191,7 @@ def build():
         label = f"zoom{n}"
         f = FRAME[label]
         room = ROOM_OF[label]
-        layers.append({"svg": closeup_backdrop(ROOMS[room]["theme"]), "frames": f, "x": AREA[0], "y": AREA[1]})
+        layers.append(closeup_backdrop(ROOMS[room]["theme"], CLOSEUP_SETTING[label], f))
         what = next(w for s, _, w in ROOMS[room]["spots"] if s == label)
         closeup_content(label, what, f, add, layers)
 
@@ -190,8 +209,8 @@ def build():
     return scene_map
 
 
-def closeup_backdrop(theme):
-    return drawing(f"closeup_{theme}")
+def closeup_backdrop(theme, setting, frame):
+    return {"svg": drawing(f"closeup_{theme}_{setting}"), "frames": frame, "x": AREA[0], "y": AREA[1]}
 
 
 def build_inspect_views(layers, add):
@@ -219,10 +238,10 @@ def build_inspect_views(layers, add):
 
 def build_mini_puzzles(layers, add):
     f = FRAME["zoom61"]
-    layers.append({"svg": closeup_backdrop("gallery"), "frames": f, "x": AREA[0], "y": AREA[1]})
+    layers.append(closeup_backdrop("gallery", "wall", f))
     add("zoom61", {"child": "puzz61", "symbol": puzzles.build_tiles(), "frames": f, "x": 0, "y": 44}, "puzz61")
     f = FRAME["zoom62"]
-    layers.append({"svg": closeup_backdrop("boiler"), "frames": f, "x": AREA[0], "y": AREA[1]})
+    layers.append(closeup_backdrop("boiler", "wall", f))
     add("zoom62", {"child": "puzz62", "symbol": puzzles.build_slider(), "frames": f, "x": 0, "y": 44}, "puzz62")
     puzzles.build_hints()
     moves = puzzles.solve_board()

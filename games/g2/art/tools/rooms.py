@@ -7,7 +7,7 @@ also what its close-up shows:
   ("clue", name)     a clue picture (svg/clue_<name>.svg)
   ("decor", name)    furniture only (svg/decor_<name>.svg, a plain close-up)
 A room's backdrop (svg/room_<label>.svg) draws the furniture of every spot where the spot
-lies; the theme names the backdrop its close-ups share (svg/closeup_<theme>.svg).
+lies; the theme names the backdrops of its close-ups (svg/closeup_<theme>_<setting>.svg).
 Arrows: (target room, direction, x, y). Turning right leads to the next room of the ring
 main1, main2, main3, main4; turning left to the previous one."""
 
@@ -81,3 +81,26 @@ ROOMS = {
 # Where an object rests on its furniture: the height in the furniture's 100 by 100 box.
 STAND_TOP = {"pedestal": 47, "drawer": 66, "books": 44, "stool": 44, "toolbox": 55, "ledge": 57,
              "tray": 70, "key_hooks": 64}
+
+# What each close-up shows around its object, seen nearer: the wall it hangs on, the top of
+# the workbench or shelf it stands on, or the floor. The backdrop is
+# svg/closeup_THEME_SETTING.svg; the object casts a shadow on the wall behind it or on the
+# surface under it.
+CLOSEUP_SETTING = {
+    # workbench vault
+    "zoom29": "wall", "zoom28": "wall", "zoom3": "wall", "zoom37": "wall", "zoom41": "wall",
+    "zoom40": "wall", "zoom38": "wall", "zoom45": "wall",
+    "zoom8": "table", "zoom6": "table", "zoom18": "table",
+    "zoom1": "floor", "zoom11": "floor", "zoom19": "floor",
+    # clock gallery
+    "zoom26": "wall", "zoom16": "wall", "zoom20": "wall",
+    "zoom46": "floor", "zoom9": "floor", "zoom27": "floor", "zoom7": "floor", "zoom10": "floor",
+    # boiler room
+    "zoom33": "wall", "zoom4": "wall", "zoom17": "wall", "zoom25": "wall", "zoom31": "wall",
+    "zoom35": "wall", "zoom42": "wall", "zoom21": "wall",
+    "zoom13": "floor", "zoom2": "floor", "zoom30": "floor", "zoom24": "floor", "zoom44": "floor",
+    # storeroom
+    "zoom14": "wall", "zoom5": "wall", "zoom12": "wall", "zoom39": "wall", "zoom43": "wall",
+    "zoom47": "table", "zoom15": "table", "zoom22": "table",
+    "zoom34": "floor", "zoom36": "floor", "zoom23": "floor", "zoom32": "floor", "zoom48": "floor",
+}
