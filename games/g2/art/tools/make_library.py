@@ -118,7 +118,9 @@ def closeup_content(label, what, f, add, layers):
         rect = next(r for s, r, w in all_spots() if s == label)
         s, x, y = fit(rect[2], rect[3], (180, 100, 360, 300))
         big = (round(x, 1), round(y, 1), round(rect[2] * s, 1), round(rect[3] * s, 1))
-        layers.append(shadow(big, setting, f))
+        # a hung stand casts its shadow from its shelf down, not from the air above it
+        top = big[3] * STAND_TOP[stand] / 100 if setting == "wall" else 0
+        layers.append(shadow((big[0], big[1] + top, big[2], big[3] - top), setting, f))
         layers.append({"svg": drawing(f"decor_{stand}"), "frames": f,
                        "x": big[0], "y": big[1], "width": big[2], "height": big[3]})
         add(label, object_on_stand(k, stand, big, f, 120), f"obj{k}")
