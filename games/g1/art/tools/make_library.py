@@ -106,8 +106,9 @@ CLOSEUP_SETTING = {
     "zoom4": "wall", "zoom23": "wall", "zoom36": "wall", "zoom42": "wall",
     "zoom7": "floor", "zoom11": "floor", "zoom28": "floor", "zoom34": "floor", "zoom44": "floor",
     # garden
-    "zoom29": "wall", "zoom39": "wall",
-    "zoom2": "floor", "zoom8": "floor", "zoom12": "floor", "zoom15": "floor", "zoom24": "floor",
+    "zoom39": "wall",
+    # the bird house stands on its post, so it is shown on the lawn rather than on the wall
+    "zoom2": "floor", "zoom29": "floor", "zoom8": "floor", "zoom12": "floor", "zoom15": "floor", "zoom24": "floor",
     "zoom26": "floor", "zoom31": "floor", "zoom33": "floor", "zoom38": "floor", "zoom43": "floor",
     "zoom47": "floor", "zoom48": "floor",
 }
