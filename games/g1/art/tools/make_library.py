@@ -86,6 +86,33 @@ CLOSEUP_DECOR = {1: "desk", 5: "shelf", 18: "fireplace", 31: "sill", 34: "rug", 
                  27: "door", 8: "flowerbed", 23: "bench", 25: "woodpile", 30: "pond", 32: "flowerbed",
                  37: "bush"}
 
+# What each close-up shows around its object, seen nearer: the wall it hangs on or is set in,
+# the desk or sideboard top it stands on, or the floor (the lawn, in the garden). The backdrop
+# is svg/closeup_THEME_SETTING.svg. A scene clip casts a shadow from the rectangle it fills:
+# on the wall behind it when it hangs, on the surface under it when it stands. The furniture
+# drawings carry their own.
+CLOSEUP_SETTING = {
+    # study
+    "zoom30": "wall", "zoom32": "wall", "zoom40": "wall",
+    "zoom9": "table", "zoom20": "table",
+    "zoom1": "floor", "zoom5": "floor", "zoom16": "floor", "zoom18": "floor", "zoom19": "floor",
+    "zoom21": "floor", "zoom35": "floor", "zoom37": "floor", "zoom41": "floor", "zoom45": "floor",
+    # parlour
+    "zoom3": "wall",
+    "zoom14": "table", "zoom25": "table",
+    "zoom6": "floor", "zoom10": "floor", "zoom13": "floor", "zoom17": "floor", "zoom22": "floor",
+    "zoom27": "floor", "zoom46": "floor",
+    # kitchen
+    "zoom4": "wall", "zoom23": "wall", "zoom36": "wall", "zoom42": "wall",
+    "zoom7": "floor", "zoom11": "floor", "zoom28": "floor", "zoom34": "floor", "zoom44": "floor",
+    # garden
+    "zoom39": "wall",
+    # the bird house stands on its post, so it is shown on the lawn rather than on the wall
+    "zoom2": "floor", "zoom29": "floor", "zoom8": "floor", "zoom12": "floor", "zoom15": "floor", "zoom24": "floor",
+    "zoom26": "floor", "zoom31": "floor", "zoom33": "floor", "zoom38": "floor", "zoom43": "floor",
+    "zoom47": "floor", "zoom48": "floor",
+}
+
 
 def natural_size(symbol):
     return scene_layers.natural_size(SYM, symbol, drawing_size)
@@ -103,6 +130,19 @@ def arrow_symbol(direction):
 def backdrop(name, frame):
     """A drawing over the whole play area on one frame."""
     return {"svg": drawing(name), "frames": frame, "x": AREA[0], "y": AREA[1]}
+
+
+def shadow(layer, size, setting, frame):
+    """The shadow of a clip placed as layer (natural size (w, h)): on the wall behind what
+    hangs, down and to the right, away from the light; on the surface under what stands."""
+    x, y = layer["x"], layer["y"]
+    w, h = size[0] * layer["scale"], size[1] * layer["scale"]
+    if setting == "wall":
+        return {"svg": drawing("shadow_drop"), "frames": frame, "x": round(x + 8, 1), "y": round(y + 10, 1),
+                "width": round(w, 1), "height": round(h, 1)}
+    depth = max(16, round(h * 0.1))
+    return {"svg": drawing("shadow_contact"), "frames": frame, "x": round(x - w * 0.04, 1),
+            "y": round(y + h - depth * 0.55, 1), "width": round(w * 1.08, 1), "height": depth}
 
 
 # --- the timeline ---------------------------------------------------------------------
@@ -152,7 +192,8 @@ def build():
         label = f"zoom{n}"
         f = FRAME[label]
         room = ROOM_OF[label]
-        layers.append(backdrop(f"closeup_{ROOMS[room]['theme']}", f))
+        setting = CLOSEUP_SETTING[label]
+        layers.append(backdrop(f"closeup_{ROOMS[room]['theme']}_{setting}", f))
         what = next(w for s, r, w in ROOMS[room]["spots"] if s == label)
         if what[0] == "decor":
             layers.append({"svg": drawing(f"decor_{what[1]}"), "frames": f, "x": 200, "y": 90,
@@ -166,8 +207,10 @@ def build():
         else:
             name = what[1]
             sym = clip_symbols[name]
-            add(label, scene_layers.centred(name, sym, natural_size(sym), (CENTRE[0], CENTRE[1] - 14),
-                                            (460, 330), 1.35, f), name)
+            size = natural_size(sym)
+            placed = scene_layers.centred(name, sym, size, (CENTRE[0], CENTRE[1] - 14), (460, 330), 1.35, f)
+            layers.append(shadow(placed, size, setting, f))
+            add(label, placed, name)
             if name in ("zm10_mc", "zm16_mc", "zm18_mc"):
                 add(label, {"child": "lock1", "symbol": clips.lock_button_symbol(), "frames": f,
                             "x": 600, "y": 330}, "lock1")
@@ -254,7 +297,7 @@ def build_grid(layers, add):
         pl.append({"child": f"h{k + 1}", "symbol": "G1Tile61", "x": board[k][0], "y": board[k][1]})
     SYM["G1GridPuzzle"] = {"layers": pl}
     f = FRAME["zoom61"]
-    layers.append({"svg": drawing("closeup_parlour"), "frames": f, "x": 0, "y": 44})
+    layers.append({"svg": drawing("closeup_parlour_floor"), "frames": f, "x": 0, "y": 44})
     add("zoom61", {"child": "puzz61", "symbol": "G1GridPuzzle", "frames": f, "x": 0, "y": 44}, "puzz61")
     add("zoom61", {"child": "z61Dmc", "symbol": "G1Tile61Carried", "frames": f, "x": -150, "y": 200}, "z61Dmc")
 
@@ -308,7 +351,7 @@ def build_jigsaw(layers, add):
         pl.append({"child": f"i{k}", "symbol": f"G1JigsawPiece{k}", "x": x, "y": y})
     SYM["G1Jigsaw"] = {"layers": pl}
     f = FRAME["zoom62"]
-    layers.append({"svg": drawing("closeup_garden"), "frames": f, "x": 0, "y": 44})
+    layers.append({"svg": drawing("closeup_garden_floor"), "frames": f, "x": 0, "y": 44})
     add("zoom62", {"child": "puzz62", "symbol": "G1Jigsaw", "frames": f, "x": 0, "y": 44}, "puzz62")
 
 
@@ -331,10 +374,14 @@ library refers to each drawing by its file name; the generator never writes a dr
   clips and free objects (same instance names as in the close-ups, scaled down), then one
   hotspot per close-up (`G1Hotspot`, an undrawn 100 by 100 hit area and the pointing
   hand, scaled to the furniture it covers), then the arrows to other rooms.
-- Close-ups: a backdrop in the colours of their room, the furniture or scene clip at the
-  centre, `downbtn` at the bottom. Dial-lock close-ups have `lock1` at the right; click-puzzle
-  close-ups have the meter `loadMc1` above the clip (12, 32 and 10 frames in "zoom4",
-  "zoom20" and "zoom34": frame 1 empty, the last frame full).
+- Close-ups: the object in its surroundings, seen nearer: a backdrop of its room's wall, of
+  the desk or sideboard top, or of the floor or lawn (`svg/closeup_THEME_SETTING.svg`, as
+  `CLOSEUP_SETTING` in `make_library.py` says), the furniture or scene clip at the centre,
+  `downbtn` at the bottom. A scene clip casts a shadow placed from the rectangle it fills
+  (`shadow_drop` on the wall behind what hangs, `shadow_contact` under what stands); the
+  furniture drawings carry their own. Dial-lock close-ups have `lock1` at the right;
+  click-puzzle close-ups have the meter `loadMc1` above the clip (12, 32 and 10 frames in
+  "zoom4", "zoom20" and "zoom34": frame 1 empty, the last frame full).
 - Inspect views: a dark cover and a cream card, `closeBtn` at the card's top right.
 - Children that live through play (`mcContent` with the bar, `zoomUI`, `ZORB`, `helpbtn`,
   `infrm_btn`, `Fbmc`, `mcGamePlayUiContainer`, `pauseMc`) are each one layer spanning every
