@@ -80,3 +80,16 @@ def inspect_backing(cover, card, frame):
     """The cover that dims the play area and the card centred on it (560 by 380), on one
     inspect view's frame."""
     return [{"svg": cover, "frames": frame, "x": 0, "y": 44}, {"svg": card, "frames": frame, "x": 80, "y": 72}]
+
+
+def closeup_shadow(rect, setting, drop, contact, frame):
+    """The shadow of what a close-up shows, in the rectangle (x, y, w, h) it fills: the drawing
+    drop on the wall behind what hangs (down and to the right, away from the light), the
+    drawing contact on the surface under what stands."""
+    x, y, w, h = rect
+    if setting == "wall":
+        return {"svg": drop, "frames": frame, "x": round(x + 8, 1), "y": round(y + 10, 1),
+                "width": round(w, 1), "height": round(h, 1)}
+    depth = max(16, round(h * 0.1))
+    return {"svg": contact, "frames": frame, "x": round(x - w * 0.04, 1),
+            "y": round(y + h - depth * 0.55, 1), "width": round(w * 1.08, 1), "height": depth}

@@ -133,16 +133,9 @@ def backdrop(name, frame):
 
 
 def shadow(layer, size, setting, frame):
-    """The shadow of a clip placed as layer (natural size (w, h)): on the wall behind what
-    hangs, down and to the right, away from the light; on the surface under what stands."""
-    x, y = layer["x"], layer["y"]
-    w, h = size[0] * layer["scale"], size[1] * layer["scale"]
-    if setting == "wall":
-        return {"svg": drawing("shadow_drop"), "frames": frame, "x": round(x + 8, 1), "y": round(y + 10, 1),
-                "width": round(w, 1), "height": round(h, 1)}
-    depth = max(16, round(h * 0.1))
-    return {"svg": drawing("shadow_contact"), "frames": frame, "x": round(x - w * 0.04, 1),
-            "y": round(y + h - depth * 0.55, 1), "width": round(w * 1.08, 1), "height": depth}
+    """The shadow of a clip placed as layer, of natural size (w, h)."""
+    rect = (layer["x"], layer["y"], size[0] * layer["scale"], size[1] * layer["scale"])
+    return scene_layers.closeup_shadow(rect, setting, drawing("shadow_drop"), drawing("shadow_contact"), frame)
 
 
 # --- the timeline ---------------------------------------------------------------------

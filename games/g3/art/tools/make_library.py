@@ -48,16 +48,7 @@ def backdrop(name, frame):
 
 
 def shadow(rect, setting, frame):
-    """The shadow of what a close-up shows, in the rectangle (x, y, w, h) it fills: on the
-    wall behind what hangs (down and to the right, away from the light), on the surface under
-    what stands."""
-    x, y, w, h = rect
-    if setting == "wall":
-        return {"svg": drawing("shadow_drop"), "frames": frame, "x": round(x + 8, 1), "y": round(y + 10, 1),
-                "width": round(w, 1), "height": round(h, 1)}
-    depth = max(16, round(h * 0.1))
-    return {"svg": drawing("shadow_contact"), "frames": frame, "x": round(x - w * 0.04, 1),
-            "y": round(y + h - depth * 0.55, 1), "width": round(w * 1.08, 1), "height": depth}
+    return scene_layers.closeup_shadow(rect, setting, drawing("shadow_drop"), drawing("shadow_contact"), frame)
 
 
 def fitted_rect(layer, symbol):
