@@ -1,5 +1,5 @@
 """The controls that a game's rules work inside its scene clips: turning dials, press
-buttons, two-frame buttons and the meter of a click puzzle. The shapes are
+buttons, two-frame buttons, the meter of a click puzzle and the clip that opens. The shapes are
 the same in every game; each game gives its own colours, sizes and symbol names."""
 INK = "#3b2416"
 
@@ -43,4 +43,33 @@ def meter(symbols, name, frames, track, fill_symbol, at, keys=None, ease=None):
         fill["ease"] = ease
     fill["keys"] = keys or [{"frame": frames, "scaleX": 1}]
     symbols[name] = {"frames": frames, "layers": [{"svg": track}, fill]}
+    return name
+
+
+def opener(symbols, name, body, cover, cover_at, cover_end, frames, start=2, inside=None,
+           obj=None, extra=(), labels=None, stop=None, hand=False):
+    """The clip name that opens: the drawing body; the drawing inside from frame `start` when
+    given; obj, the object found inside as (child, symbol, (x, y)), on the last frame; the child cover (the drawing
+    cover) at cover_at, which eases from frame `start` to the changes cover_end on the last
+    frame; then the extra layers. It rests on stop (the last frame without)."""
+    symbols[f"{name}Cover"] = {"layers": [{"svg": cover}]}
+    layers = [{"svg": body}]
+    if inside is not None:
+        layers.append({"svg": inside, "frames": [start, frames]})
+    if obj is not None:
+        child, symbol, (x, y) = obj
+        layers.append({"child": child, "symbol": symbol, "frames": frames, "x": x, "y": y})
+    keys = []
+    if start > 1:
+        keys.append({"frame": start, "ease": "easeInOut"})
+    keys.append(dict(cover_end, frame=frames))
+    layers.append({"child": "cover", "symbol": f"{name}Cover", "x": cover_at[0], "y": cover_at[1],
+                   "keys": keys})
+    layers.extend(extra)
+    sym = {"frames": frames, "stopAt": stop or [frames], "layers": layers}
+    if labels:
+        sym["labels"] = labels
+    if hand:
+        sym["handCursor"] = True
+    symbols[name] = sym
     return name

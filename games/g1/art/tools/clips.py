@@ -70,28 +70,12 @@ def lamp_symbol():
 
 def opener(name, cover_at, cover_end, frames, start=2, obj=None, obj_at=None, extra=(),
            labels=None, stop=None, hand=False):
-    """The clip name: its body drawing; the cover (door, lid, boards) at cover_at, which eases
-    from frame `start` to the changes cover_end on the last frame; item obj's object at obj_at
-    on the last frame; then the extra layers. It rests on stop (the last frame without)."""
-    SYM[f"{name}Cover"] = {"layers": [{"svg": drawing(f"{name}_cover")}]}
-    layers = [{"svg": drawing(f"{name}_body")}]
-    if obj is not None:
-        layers.append({"child": f"obj{obj}", "symbol": obj_symbol(obj), "frames": frames,
-                       "x": obj_at[0], "y": obj_at[1]})
-    keys = []
-    if start > 1:
-        keys.append({"frame": start, "ease": "easeInOut"})
-    keys.append(dict(cover_end, frame=frames))
-    layers.append({"child": "cover", "symbol": f"{name}Cover", "x": cover_at[0], "y": cover_at[1],
-                   "keys": keys})
-    layers.extend(extra)
-    sym = {"frames": frames, "stopAt": stop or [frames], "layers": layers}
-    if labels:
-        sym["labels"] = labels
-    if hand:
-        sym["handCursor"] = True
-    SYM[name] = sym
-    return name
+    """The clip name, drawn as name_body and name_cover, with item obj's object at obj_at on
+    the last frame (controls.opener)."""
+    inside = None if obj is None else (f"obj{obj}", obj_symbol(obj), obj_at)
+    return controls.opener(SYM, name, drawing(f"{name}_body"), drawing(f"{name}_cover"), cover_at,
+                           cover_end, frames, start=start, obj=inside, extra=extra,
+                           labels=labels, stop=stop, hand=hand)
 
 
 def crate():  # zm2_mc: a nailed crate, opened with the crowbar

@@ -1,33 +1,18 @@
 """The pieces of G2's library that show a drawing by name: the clip that opens, the lock
 button, the item pictures as scene objects and placed parts. The shapes are in the drawings; here are only their places."""
 from drawings import drawing
+from gameart import controls
 from gameart.controls import two_frame_button
 
 
 def opener(symbols, name, cover_at, cover_end, frames, start=2, obj=None, obj_at=None, extra=(),
            labels=None, stop=None, inside=False):
-    """The clip name: the drawing name_body, the opened inside name_inside from frame `start`
-    when inside is set, the cover name_cover at cover_at that eases from `start` to the
-    changes cover_end on the last frame, the object on the last frame (obj: its child name and
-    symbol, at obj_at), then extra layers. It rests on stop (the last frame without)."""
-    symbols[f"{name}Cover"] = {"layers": [{"svg": drawing(f"{name}_cover")}]}
-    layers = [{"svg": drawing(f"{name}_body")}]
-    if inside:
-        layers.append({"svg": drawing(f"{name}_inside"), "frames": [start, frames]})
-    if obj is not None:
-        layers.append({"child": obj[0], "symbol": obj[1], "frames": frames, "x": obj_at[0], "y": obj_at[1]})
-    keys = []
-    if start > 1:
-        keys.append({"frame": start, "ease": "easeInOut"})
-    keys.append(dict(cover_end, frame=frames))
-    layers.append({"child": "cover", "symbol": f"{name}Cover", "x": cover_at[0], "y": cover_at[1],
-                   "keys": keys})
-    layers.extend(extra)
-    sym = {"frames": frames, "stopAt": stop or [frames], "layers": layers}
-    if labels:
-        sym["labels"] = labels
-    symbols[name] = sym
-    return name
+    """The clip name, drawn as name_body, name_cover and (when inside is set) name_inside, with
+    the object obj (its child name and symbol) at obj_at on the last frame (controls.opener)."""
+    return controls.opener(symbols, name, drawing(f"{name}_body"), drawing(f"{name}_cover"),
+                           cover_at, cover_end, frames, start=start,
+                           inside=drawing(f"{name}_inside") if inside else None,
+                           obj=None if obj is None else (*obj, obj_at), extra=extra, labels=labels, stop=stop)
 
 
 def lock_button(symbols, name):
