@@ -3,10 +3,12 @@
 // Arguments: game, room (1 to 4), width, height.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app_on_stage.hpp"
 #include "platform/render/svg_document.hpp"
@@ -94,14 +96,16 @@ void RoomFrameAfterASecond(benchmark::State& state) {
   cairo_surface_destroy(image);
 }
 
-// The first frame of a room's first visit, the rooms before it visited already and the
-// game's drawings rasterised ahead of need meanwhile, as a player walks from room to room.
+// The first frame of a room's first visit, what the player saw before it (the game's
+// opening screen, the rooms before it) shown already and the game's drawings rasterised
+// ahead of need meanwhile, as a player walks from room to room.
 void RoomFirstVisit(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<AppOnStage>();
     engine::GameContainer& game = app->open(int(state.range(0)));
     Frame frame(int(state.range(2)), int(state.range(3)));
+    frame.drawAll(app->renderer, app->stage.root());
     for (int room = 1; room < state.range(1); ++room) {
       game.goToScene("main" + std::to_string(room));
       frame.drawAll(app->renderer, app->stage.root());
@@ -113,6 +117,37 @@ void RoomFirstVisit(benchmark::State& state) {
     frame.drawAll(app->renderer, app->stage.root());
     state.SetIterationTime(secondsSince(start));
     state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The first visit of each scene the first room leads to (its close-ups, the next room), one
+// after another from the room, the room's drawings ahead made meanwhile each time: the
+// time is the slowest of them, the median a counter.
+void FirstRoomsScenesFirstVisit(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<AppOnStage>();
+    engine::GameContainer& game = app->open(int(state.range(0)));
+    Frame frame(int(state.range(2)), int(state.range(3)));
+    game.goToScene("main1");
+    frame.drawAll(app->renderer, app->stage.root());
+    std::vector<int> scenes = game.gameMc->framesAhead();
+    std::vector<double> seconds;
+    for (int scene : scenes) {
+      app->renderer.finishPrefetch();
+      auto start = std::chrono::steady_clock::now();
+      game.gameMc->gotoAndStop(scene);
+      frame.drawAll(app->renderer, app->stage.root());
+      seconds.push_back(secondsSince(start));
+      game.goToScene("main1");
+      frame.drawAll(app->renderer, app->stage.root());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.SetIterationTime(seconds.empty() ? 0 : seconds.back());
+    state.counters["scenes"] = double(seconds.size());
+    state.counters["median_ms"] = seconds.empty() ? 0 : seconds[seconds.size() / 2] * 1000;
     app.reset();
     state.ResumeTiming();
   }
@@ -190,6 +225,11 @@ BENCHMARK(RoomFirstVisit)
     ->Apply(everyRoom)
     ->UseManualTime()
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstRoomsScenesFirstVisit)
+    ->Apply(everyGame)
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(GameButtonToFirstRoom)
     ->Apply(everyGame)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/navigation/scene_routes.hpp"
 #include "engine/sound/game_music.hpp"
 #include "engine/sound/sound_panel_controller.hpp"
 #include "platform/art/library.hpp"
@@ -77,11 +78,20 @@ GameContainer::SceneHandler GameContainer::handlerFor(const std::string& label) 
   auto it = scenes().find(label);
   if (it == scenes().end()) return {};
   const ContentScene& scene = it->second;
-  return [this, &scene] {
+  return [this, &scene, label] {
     if (scene.kind == SceneKind::Room) recordScene();
     if (scene.kind == SceneKind::CloseUp) recordScene(scene.room);
+    drawAheadFrom(label);
     if (scene.wire) scene.wire();
   };
+}
+
+void GameContainer::drawAheadFrom(const std::string& scene) {
+  if (!routes_) routes_ = std::make_unique<SceneRoutes>(*gameMc->symbol(), *this);
+  std::vector<int> frames;
+  for (const SceneLink& link : routes_->linksFrom(scene))
+    if (std::optional<int> frame = gameMc->frameOfLabel(link.scene)) frames.push_back(*frame);
+  gameMc->setFramesAhead(std::move(frames));
 }
 
 bool GameContainer::isInspectView(const std::string& label) {

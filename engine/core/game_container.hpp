@@ -34,6 +34,7 @@ class ScrollBar;
 
 namespace latchkey::engine {
 
+class SceneRoutes;
 class SoundPanelController;
 
 // Rooms record the scene, close-ups record it and the room they return to, inspect views do
@@ -334,6 +335,8 @@ class GameContainer {
   std::optional<std::string> roomFor(const std::string& name) const;
   SceneHandler handlerFor(const std::string& label);
   const std::map<std::string, ContentScene>& scenes();
+  // The scenes a player may go to next from this one are rasterised while they look at it.
+  void drawAheadFrom(const std::string& scene);
   // A saved level from 0 to `most`, else 0 with the key noted in `dropped` and removed.
   int savedLevel(const std::string& key, int most, std::vector<std::string>& dropped);
   // A write that mends the store after a dropped value; one that fails changes nothing.
@@ -348,6 +351,7 @@ class GameContainer {
   Clip::Ptr notSavingNotice_;
   std::map<std::string, int, std::less<>> variables_;
   std::optional<std::map<std::string, ContentScene>> scenes_;  // contentScenes, once asked
+  std::unique_ptr<SceneRoutes> routes_;                        // made at the first scene
   bool inputLocked_ = false;
 };
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/finisher/finisher.hpp"
-#include "engine/finisher/scene_routes.hpp"
 #include "engine/finisher/solution.hpp"
+#include "engine/navigation/scene_routes.hpp"
 
 namespace latchkey::engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -65,6 +66,25 @@ PixelBox pixelBoxOf(const Transform& t, double width, double height) {
   if (axisAligned(t))
     box.a = std::max(1.0, std::round(box.a)), box.d = std::max(1.0, std::round(box.d));
   return box;
+}
+
+// A drawing's raster and the device pixels it lands on.
+struct PlacedRaster {
+  SvgRasters::Key key;
+  Rect bounds;
+};
+PlacedRaster rasterAt(const SvgDocument& drawing, const PixelBox& box, const Transform& t) {
+  SvgRasters::Key key = SvgRasters::keyOf(drawing, box.a, box.b, box.c, box.d);
+  Rect bounds = SvgRasters::placeOf(key);
+  bounds.x += std::round(t.tx), bounds.y += std::round(t.ty);
+  return {key, bounds};
+}
+// Null for a drawing too large for a raster.
+std::optional<PlacedRaster> placedRaster(const Layer& layer, int frame, const Transform& toDevice) {
+  Transform t = layerTransform(layer, frame, toDevice);
+  PixelBox box = pixelBoxOf(t, layer.width, layer.height);
+  if (SvgRasters::largestSide(box.a, box.b, box.c, box.d) > kMaxRasterSide) return std::nullopt;
+  return rasterAt(*layer.svg, box, t);
 }
 
 void addGlow(Signature& s, const Glow& g) {
@@ -141,6 +161,17 @@ struct Renderer::Impl {
   // Listing only to learn which rasters a frame needs: texts and glows are left out.
   bool listingAhead = false;
   Transform stageToDevice;
+  // Clips whose frames ahead changed since the last frame, where this frame places them.
+  struct FramesAhead {
+    const Symbol* symbol;
+    std::vector<int> frames;
+    Transform toDevice;
+  };
+  std::vector<FramesAhead> framesAheadFound;
+  std::uint64_t framesAheadSeen = 0;
+  // The clips that asked for frames ahead: once none is left on the stage, what was made for
+  // them and not shown goes.
+  std::vector<std::weak_ptr<const Clip>> lookingAhead;
 
   cairo_surface_t* lastImage = nullptr;
   Rect lastArea;
@@ -149,6 +180,9 @@ struct Renderer::Impl {
   PaintList list(const Clip& root, const Rect& area, const Transform& base, int width, int height);
   void finishFrame();
   void prefetchAnnounced();
+  void requestFramesAhead();
+  void forgetFramesAheadOfGoneClips();
+  void requestFrameAhead(const Symbol& symbol, int frame, const Transform& toDevice, int depth);
 
   void listClip(const Clip& clip, const Transform& parentToDevice, double opacity, PaintList& out);
   void listContent(const Clip& clip, const Transform& toDevice, double opacity, PaintList& out);
@@ -169,12 +203,52 @@ PaintList Renderer::Impl::list(const Clip& root, const Rect& area, const Transfo
   target = area;
   stageToDevice = base * scaling(width / Stage::kWidth, height / Stage::kHeight);
   ++drawCount;
+  forgetFramesAheadOfGoneClips();
   svgs.releaseUnused();
   prefetchAnnounced();
   PaintList out;
   listClip(root, stageToDevice, 1, out);
   fetchRasters(out);
+  requestFramesAhead();
   return out;
+}
+
+// After what the frame itself needs: what the clips' likely next frames show, at the scale
+// and place each clip has now, before the libraries' other drawings.
+void Renderer::Impl::requestFramesAhead() {
+  for (const FramesAhead& clip : framesAheadFound)
+    for (int frame : clip.frames) requestFrameAhead(*clip.symbol, frame, clip.toDevice, 0);
+  framesAheadFound.clear();
+  framesAheadSeen = Clip::framesAheadRevision();
+}
+
+// A game closed takes the rasters of the scenes it would have shown next with it.
+void Renderer::Impl::forgetFramesAheadOfGoneClips() {
+  std::size_t before = lookingAhead.size();
+  std::erase_if(lookingAhead, [](const std::weak_ptr<const Clip>& clip) {
+    std::shared_ptr<const Clip> alive = clip.lock();
+    return !alive || !alive->onStage();
+  });
+  if (lookingAhead.size() < before && lookingAhead.empty()) svgs.dropUnshownSoon();
+}
+
+// The drawings of a symbol's frame, and those its children show on their first frame.
+void Renderer::Impl::requestFrameAhead(const Symbol& symbol, int frame, const Transform& toDevice,
+                                       int depth) {
+  // Deeper than any library nests its symbols: a symbol that holds itself.
+  constexpr int kDeepest = 16;
+  if (depth > kDeepest) return;
+  for (const Layer& layer : symbol.layers) {
+    if (layer.kind == Layer::Kind::Child && layer.symbol && layer.covers(frame)) {
+      if (layer.placementAt(frame).alpha > 0)
+        requestFrameAhead(*layer.symbol, 1, layerTransform(layer, frame, toDevice), depth + 1);
+      continue;
+    }
+    if (!drawsLayer(layer, frame)) continue;
+    std::optional<PlacedRaster> placed = placedRaster(layer, frame, toDevice);
+    if (placed && placed->bounds.overlaps(target))
+      svgs.request(layer.svg, placed->key, SvgRasters::Need::Soon);
+  }
 }
 
 void Renderer::Impl::finishFrame() {
@@ -236,6 +310,12 @@ void Renderer::Impl::listClip(const Clip& clip, const Transform& parentToDevice,
   double alpha = opacity * clip.alpha();
   if (alpha <= 0) return;
   Transform toDevice = parentToDevice * clip.localTransform();
+  if (clip.framesAheadSetAt() > framesAheadSeen && clip.symbol() && !listingAhead) {
+    framesAheadFound.push_back({clip.symbol(), clip.framesAhead(), toDevice});
+    if (std::none_of(lookingAhead.begin(), lookingAhead.end(),
+                     [&](const auto& known) { return known.lock().get() == &clip; }))
+      lookingAhead.push_back(clip.weak_from_this());
+  }
   if (clip.glow() && !listingAhead) {
     listGlowing(clip, toDevice, alpha, out);
     return;
@@ -284,17 +364,15 @@ void Renderer::Impl::listLayer(const Layer& layer, int frame, const Transform& t
     item.transform = through;
     return;
   }
-  SvgRasters::Key key = SvgRasters::keyOf(*layer.svg, box.a, box.b, box.c, box.d);
-  Rect bounds = SvgRasters::placeOf(key);
-  double x = std::round(t.tx) + bounds.x, y = std::round(t.ty) + bounds.y;
-  bounds.x = x, bounds.y = y;
+  PlacedRaster placed = rasterAt(*layer.svg, box, t);
   // Off the target, it paints nothing: no raster is needed for it.
-  if (!bounds.overlaps(target)) return;
-  s.add(PaintItem::Kind::Image), s.add(key), s.add(x), s.add(y), s.add(alpha);
-  PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Image, bounds, s.value, alpha));
+  if (!placed.bounds.overlaps(target)) return;
+  s.add(PaintItem::Kind::Image), s.add(placed.key), s.add(placed.bounds.x), s.add(placed.bounds.y);
+  s.add(alpha);
+  PaintItem& item = out.emplace_back(itemOf(PaintItem::Kind::Image, placed.bounds, s.value, alpha));
   item.drawing = layer.svg;
-  item.raster = key;
-  item.x = x, item.y = y;
+  item.raster = placed.key;
+  item.x = placed.bounds.x, item.y = placed.bounds.y;
 }
 
 // Rasters not cached yet are made at once on the workers, the frame's own thread making

@@ -5,8 +5,10 @@
 // A frame is first listed as the images it paints, in order, with where each lands; the
 // list is then painted. Keeping the last frame's list lets redraw() paint only the pixels
 // whose images changed since, and tell that nothing visible changed at all. Rasters a
-// frame lacks are made on worker threads at once, and the drawings of a library just
-// loaded are rasterised there ahead of need.
+// frame lacks are made on worker threads at once; the drawings of the frames a clip names as
+// its frames ahead (Clip::setFramesAhead) come next, and those of a library just loaded are
+// rasterised there ahead of need after them. What was made for a clip's frames ahead and not
+// shown goes once no such clip is left on the stage.
 #pragma once
 
 #include <cairo.h>

@@ -1,6 +1,7 @@
 #include "platform/render/svg_rasters.hpp"
 
 #include <malloc.h>
+#include <pango/pangocairo.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -127,11 +128,23 @@ SvgRaster SvgRasters::render(const SvgDocument& document, const Key& key) {
   return raster;
 }
 
+// Pango gives each thread a font map of its own, and a drawing's text fills this worker's
+// with the fonts and glyphs of every size it was drawn at. Kept, each worker's caches grow
+// with every game opened until each has seen every size of every text; dropped whenever the
+// worker runs out of work, they last only as long as a batch of drawings, and the next batch
+// matches its fonts again, which costs far less than rasterising one drawing.
+static void forgetThreadFonts(std::unique_lock<std::mutex>& hold) {
+  hold.unlock();
+  pango_cairo_font_map_set_default(nullptr);
+  hold.lock();
+}
+
 void SvgRasters::work() {
   // Work ahead of need yields to the thread drawing the frames.
   setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
   std::unique_lock hold(lock_);
   for (;;) {
+    if (queued_.empty()) forgetThreadFonts(hold);
     wake_.wait(hold, [this] { return stopping_ || !queued_.empty(); });
     if (stopping_) return;
     Job job = std::move(queued_.front());
@@ -160,12 +173,34 @@ void SvgRasters::collectMade() {
     made.swap(finished_);
     for (const auto& [job, raster] : made) pendingBytes_ -= bytesOf(job.key);
   }
-  for (auto& [job, raster] : made) keep(job.key, job.document, std::move(raster));
+  for (auto& [job, raster] : made) {
+    if (job.need == Need::Soon) {
+      if (job.soonRound != soonRound_) continue;
+      unshownSoon_.insert(job.key);
+    }
+    keep(job.key, job.document, std::move(raster));
+  }
+}
+
+void SvgRasters::dropUnshownSoon() {
+  collectMade();
+  ++soonRound_;
+  {
+    std::lock_guard hold(lock_);
+    std::erase_if(queued_, [this](const Job& job) {
+      if (job.need != Need::Soon) return false;
+      pendingBytes_ -= bytesOf(job.key);
+      return true;
+    });
+  }
+  for (const Key& key : unshownSoon_) cache_.erase(key);
+  unshownSoon_.clear();
 }
 
 const SvgRaster& SvgRasters::get(const std::shared_ptr<const SvgDocument>& document,
                                  const Key& key) {
   collectMade();
+  if (!unshownSoon_.empty()) unshownSoon_.erase(key);
   if (const Cached* hit = cache_.find(key)) return hit->raster;
   std::unique_lock hold(lock_);
   auto queued =
@@ -177,6 +212,7 @@ const SvgRaster& SvgRasters::get(const std::shared_ptr<const SvgDocument>& docum
     made_.wait(hold, [&] { return !running_.count(key); });
     hold.unlock();
     collectMade();
+    unshownSoon_.erase(key);
     if (const Cached* made = cache_.find(key)) return made->raster;
     hold.lock();
   }
@@ -195,14 +231,17 @@ bool SvgRasters::request(const std::shared_ptr<const SvgDocument>& document, con
     auto queued = std::find_if(queued_.begin(), queued_.end(),
                                [&](const Job& job) { return job.key == key; });
     if (queued != queued_.end()) {
-      if (need == Need::Ahead) return false;
+      // Asked for as urgently already: it keeps its place.
+      if (need >= queued->need) return false;
       queued_.erase(queued);
       pendingBytes_ -= bytesOf(key);
     }
-    if (need == Need::Now)
-      queued_.push_front({key, document});
-    else
-      queued_.push_back({key, document});
+    // What a frame waits for goes first; the rest behind every job as urgent.
+    auto place = need == Need::Now
+                     ? queued_.begin()
+                     : std::find_if(queued_.begin(), queued_.end(),
+                                    [need](const Job& job) { return job.need > need; });
+    queued_.insert(place, {key, need, soonRound_, document});
     pendingBytes_ += bytesOf(key);
   }
   wake_.notify_one();
@@ -240,6 +279,7 @@ void SvgRasters::releaseUnused() {
 void SvgRasters::clear() {
   finishRequests();
   cache_.clear();
+  unshownSoon_.clear();
 }
 
 }  // namespace latchkey

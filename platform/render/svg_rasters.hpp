@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -57,10 +58,14 @@ class SvgRasters {
   // The raster, from the cache, from a worker (waiting if one is making it) or made now.
   const SvgRaster& get(const std::shared_ptr<const SvgDocument>& document, const Key& key);
   // Has a worker make the raster unless it is cached or on its way already. What a frame
-  // about to be drawn needs goes before what is made ahead of need.
-  enum class Need { Now, Ahead };
+  // about to be drawn needs goes first, then what the next frames are likely to show, then
+  // whatever else is made ahead of need.
+  enum class Need { Now, Soon, Ahead };
   // Returns whether it was new work.
   bool request(const std::shared_ptr<const SvgDocument>& document, const Key& key, Need need);
+  // Drops the rasters asked for as Soon that no frame has shown since, made or on their way:
+  // for when what they were made for is gone.
+  void dropUnshownSoon();
   // Rasters cached or on their way, in bytes.
   std::size_t committedBytes() const;
   std::size_t capacity() const { return capacity_; }
@@ -78,6 +83,8 @@ class SvgRasters {
   };
   struct Job {
     Key key;
+    Need need;
+    std::uint64_t soonRound;
     std::shared_ptr<const SvgDocument> document;
   };
   struct KeyHash {
@@ -92,6 +99,9 @@ class SvgRasters {
 
   std::size_t capacity_;
   LruCache<Key, Cached, KeyHash> cache_;
+  // Made as Soon and not shown yet; a Soon job of an earlier round was dropped on its way.
+  std::set<Key> unshownSoon_;
+  std::uint64_t soonRound_ = 0;
 
   mutable std::mutex lock_;
   std::condition_variable wake_;

@@ -177,6 +177,11 @@ void Clip::nextFrame() {
   changeFrame(next);
 }
 
+void Clip::setFramesAhead(std::vector<int> frames) {
+  framesAhead_ = std::move(frames);
+  framesAheadSetAt_ = ++framesAheadRevision_;
+}
+
 void Clip::setFrameAction(int frame, FrameAction action) {
   if (action)
     frameActions_[frame] = std::move(action);

@@ -91,6 +91,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // One frame on; past the last frame it goes on at frame 1. Used by the stage's tick.
   void nextFrame();
 
+  // Frames the clip is likely to be sent to next (the scenes one scene leads to, say): a
+  // renderer may rasterise what they show ahead of need. Changes nothing drawn.
+  void setFramesAhead(std::vector<int> frames);
+  const std::vector<int>& framesAhead() const { return framesAhead_; }
+  // The framesAheadRevision() of its last setFramesAhead.
+  std::uint64_t framesAheadSetAt() const { return framesAheadSetAt_; }
+  // Bumped by every setFramesAhead, so that a renderer looks for new ones only after one.
+  static std::uint64_t framesAheadRevision() { return framesAheadRevision_; }
+
   // Binds (or with an empty action, unbinds) the action of a frame, replacing the one before.
   void setFrameAction(int frame, FrameAction action);
   bool hasFrameAction(int frame) const { return frameActions_.count(frame) != 0; }
@@ -226,6 +235,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool stageRoot_ = false;
   std::uint64_t frameChanges_ = 0;
   std::map<int, FrameAction> frameActions_;
+  std::vector<int> framesAhead_;
+  std::uint64_t framesAheadSetAt_ = 0;
 
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
@@ -240,6 +251,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   static inline std::uint64_t revision_ = 0;
   static inline std::uint64_t activity_ = 0;
+  static inline std::uint64_t framesAheadRevision_ = 0;
   friend class Stage;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/finisher/scene_routes.hpp"
+#include "engine/navigation/scene_routes.hpp"
 
 #include <deque>
 
