@@ -4,18 +4,29 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "app/explore_events.hpp"
 #include "app/explore_session.hpp"
+#include "app/game_registry.hpp"
 
 namespace latchkey {
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kRuns[] = {"G1", "G2", "G3", ""};
+// Each shipped game alone by its index in the list, then the launcher with them all.
+std::string gameOfRun(std::int64_t run) {
+  const GameRegistry& games = shippedGames();
+  return run < std::int64_t(games.size()) ? games[std::size_t(run)].id : "";
+}
+
+void everyGameAndTheLauncher(benchmark::internal::Benchmark* b) {
+  for (std::size_t run = 0; run <= shippedGames().size(); ++run)
+    for (std::int64_t drawing : {0, 1}) b->Args({std::int64_t(run), drawing});
+}
 
 void BM_ExploreEvents(benchmark::State& state) {
   std::string pattern = (fs::temp_directory_path() / "latchkey-explore-bench-XXXXXX").string();
@@ -25,7 +36,7 @@ void BM_ExploreEvents(benchmark::State& state) {
   }
   AppOptions options;
   options.headless = true;
-  options.game = kRuns[state.range(0)];
+  options.game = gameOfRun(state.range(0));
   options.dataDir = (fs::path(pattern) / "saves").string();
   bool drawing = state.range(1) != 0;
   {
@@ -46,7 +57,7 @@ void BM_ExploreEvents(benchmark::State& state) {
   fs::remove_all(pattern);
 }
 BENCHMARK(BM_ExploreEvents)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Apply(everyGameAndTheLauncher)
     ->Unit(benchmark::kMicrosecond)
     // The same events every time: how far a run gets decides what its events cost.
     ->Iterations(4000);
