@@ -1,21 +1,13 @@
 // Resident memory over a long session: the three games opened in turn from the menu, each
 // showing its first room for one drawn frame, and closed with the home button.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "app_on_stage.hpp"
 #include "platform/art/library.hpp"
+#include "resident_memory.hpp"
 
 namespace latchkey::bench {
 namespace {
-
-double residentMegabytes() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 void OpenCloseCycles(benchmark::State& state) {
   const int cycles = int(state.range(0));

@@ -3,26 +3,19 @@
 // sound service over many games opened and closed, each adding its loop, playing it and
 // freeing it. Runs on SDL's dummy audio driver, which mixes as a sound card would.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 
 #include "games/g1/g1_config.hpp"
 #include "games/g2/g2_config.hpp"
 #include "games/g3/g3_config.hpp"
 #include "launcher/menu_music.hpp"
 #include "platform/sound/mixer_sound_service.hpp"
+#include "resident_memory.hpp"
 
 namespace latchkey::bench {
 namespace {
-
-double residentMegabytes() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 Score (*const kScores[])() = {g1::g1Music, g2::g2Music, g3::g3Music, launcher::menuScore};
 

@@ -76,15 +76,21 @@ function(latchkey_add_games kind folder)
   endforeach()
 endfunction()
 
+# One registered property (LIBRARY, DATA) of each game of the given kinds, in registration order.
+function(latchkey_games_property out property)
+  latchkey_game_ids(ids ${ARGN})
+  set(values "")
+  foreach(id ${ids})
+    get_property(value GLOBAL PROPERTY LATCHKEY_GAME_${id}_${property})
+    list(APPEND values ${value})
+  endforeach()
+  set(${out} ${values} PARENT_SCOPE)
+endfunction()
+
 # The libraries of the games of the given kinds, in registration order.
 function(latchkey_game_libraries out)
-  latchkey_game_ids(ids ${ARGN})
-  set(libraries "")
-  foreach(id ${ids})
-    get_property(library GLOBAL PROPERTY LATCHKEY_GAME_${id}_LIBRARY)
-    list(APPEND libraries ${library})
-  endforeach()
-  set(${out} ${libraries} PARENT_SCOPE)
+  latchkey_games_property(values LIBRARY ${ARGN})
+  set(${out} ${values} PARENT_SCOPE)
 endfunction()
 
 # The ids of the games of the given kinds, in registration order.
@@ -102,13 +108,8 @@ endfunction()
 
 # The data folders of the games of the given kinds, under the source tree.
 function(latchkey_game_data_folders out)
-  latchkey_game_ids(ids ${ARGN})
-  set(folders "")
-  foreach(id ${ids})
-    get_property(folder GLOBAL PROPERTY LATCHKEY_GAME_${id}_DATA)
-    list(APPEND folders ${folder})
-  endforeach()
-  set(${out} ${folders} PARENT_SCOPE)
+  latchkey_games_property(values DATA ${ARGN})
+  set(${out} ${values} PARENT_SCOPE)
 endfunction()
 
 # latchkey_write_game_list(<target> <function> <kinds>...): a static library <target> whose one

@@ -86,10 +86,14 @@ GameContainer::SceneHandler GameContainer::handlerFor(const std::string& label) 
   };
 }
 
-void GameContainer::drawAheadFrom(const std::string& scene) {
+const SceneRoutes& GameContainer::sceneRoutes() {
   if (!routes_) routes_ = std::make_unique<SceneRoutes>(*gameMc->symbol(), *this);
+  return *routes_;
+}
+
+void GameContainer::drawAheadFrom(const std::string& scene) {
   std::vector<int> frames;
-  for (const SceneLink& link : routes_->linksFrom(scene))
+  for (const SceneLink& link : sceneRoutes().linksFrom(scene))
     if (std::optional<int> frame = gameMc->frameOfLabel(link.scene)) frames.push_back(*frame);
   gameMc->setFramesAhead(std::move(frames));
 }

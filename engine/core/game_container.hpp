@@ -233,6 +233,8 @@ class GameContainer {
   // room, a hotspot alias, a close-up); null for every other name, "downbtn" and "closeBtn"
   // included. The label may be one the timeline lacks.
   std::optional<std::string> sceneOpenedBy(const std::string& name) const;
+  // The ways between the game's scenes, read from its art once.
+  const SceneRoutes& sceneRoutes();
   // The stage's release listeners are removed when the game's scope ends; registered once.
   bool stageListenersCleanupRegistered = false;
 
@@ -351,7 +353,7 @@ class GameContainer {
   Clip::Ptr notSavingNotice_;
   std::map<std::string, int, std::less<>> variables_;
   std::optional<std::map<std::string, ContentScene>> scenes_;  // contentScenes, once asked
-  std::unique_ptr<SceneRoutes> routes_;                        // made at the first scene
+  std::unique_ptr<SceneRoutes> routes_;                        // sceneRoutes, once asked
   bool inputLocked_ = false;
 };
 

@@ -70,8 +70,7 @@ bool inBar(const GameContainer& game, int frame) {
 
 }  // namespace
 
-FinisherPlanner::FinisherPlanner(GameContainer& game)
-    : game_(game), routes_(*game.gameMc->symbol(), game) {}
+FinisherPlanner::FinisherPlanner(GameContainer& game) : game_(game), routes_(game.sceneRoutes()) {}
 
 bool FinisherPlanner::finished() const {
   return game_.currentScene() == "cong";

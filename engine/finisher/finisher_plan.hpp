@@ -66,7 +66,7 @@ class FinisherPlanner {
   FinisherMove stuck(const SolutionStep& step, std::string reason) const;
 
   GameContainer& game_;
-  SceneRoutes routes_;
+  const SceneRoutes& routes_;
 };
 
 }  // namespace latchkey::engine

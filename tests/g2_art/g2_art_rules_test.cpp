@@ -312,10 +312,7 @@ TEST_F(G2SlidingBoard, TheStartLayoutCanBeSlidIntoTheTargetLayout) {
 
 TEST_F(G2ArtRules, NoControlOverlapsAnotherControlOrATouchTarget) {
   const auto offenders =
-      controlOverlaps([this](const std::string& name) { return isSceneLabel(name); },
-                      [](const std::string& name) {
-                        return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
-                      });
+      controlOverlaps([this](const std::string& name) { return isSceneLabel(name); });
   EXPECT_TRUE(offenders.empty()) << "controls lying on one another or on what a player touches:"
                                  << listed(offenders);
 }

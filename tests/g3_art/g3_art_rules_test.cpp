@@ -254,13 +254,9 @@ TEST_F(G3ArtRules, CloseUpControlsTakeTouchesAtTheirCentres) {
 }
 
 TEST_F(G3ArtRules, NoControlOverlapsAnotherControlOrATouchTarget) {
-  const auto offenders = controlOverlaps(
-      [](const std::string& name) {
-        return std::regex_match(name, std::regex("main[0-9]+|zoom[0-9]+"));
-      },
-      [](const std::string& name) {
-        return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
-      });
+  const auto offenders = controlOverlaps([](const std::string& name) {
+    return std::regex_match(name, std::regex("main[0-9]+|zoom[0-9]+"));
+  });
   EXPECT_TRUE(offenders.empty()) << "controls lying on one another or on what a player touches:"
                                  << listed(offenders);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,10 +115,14 @@ class GameControlsOnStage : public GameArtOnStage {
  protected:
   using GameArtOnStage::GameArtOnStage;
 
+  // Room arrows are the rooms' own names, G1's aliases of them among them.
+  static bool isRoomArrow(const std::string& name) {
+    return std::regex_match(name, std::regex("b?main[0-9]*|dmain3"));
+  }
+
   // Every overlap on every play scene, the title, the instructions and the completion screen.
   std::vector<std::string> controlOverlaps(
-      const std::function<bool(const std::string&)>& isNavigation,
-      const std::function<bool(const std::string&)>& isRoomArrow) {
+      const std::function<bool(const std::string&)>& isNavigation) {
     std::vector<std::string> offenders;
     for (const std::string& scene : playScenes()) {
       show(scene);
